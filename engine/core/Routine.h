@@ -1,0 +1,171 @@
+// Timed routines: C++20 coroutines owned by a component that wait on scaled seconds, real
+// seconds, the next frame, the end of the frame, a condition, or another routine.
+//
+//   Routine Blink() { while (true) { co_await WaitSeconds{0.5f}; Toggle(); } }
+//   RoutineHandle h = StartRoutine(Blink());
+//
+// A routine stops when its object is deactivated or destroyed, or when it is stopped by handle.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+struct WaitSeconds {  // scaled game time: frozen at time scale 0
+    float seconds;
+};
+struct WaitRealSeconds {  // wall-clock time, whatever the time scale
+    float seconds;
+};
+struct NextFrame {};
+struct EndOfFrame {};  // resumes after the frame is drawn
+struct WaitUntil {     // checked once a frame
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
+
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+namespace detail {
+enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, While, Routine };
+struct WaitState {
+    WaitKind kind = WaitKind::None;
+    double until = 0;    // Seconds / RealSeconds deadline
+    uint64_t frame = 0;  // frame in which the wait began
+    uint64_t pass = 0;   // resume pass after which the wait began
+    std::function<bool()> condition;
+    uint64_t routine = 0;  // the routine waited for
+};
+}  // namespace detail
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+struct RoutineAwaiter {
+    detail::WaitState state;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct NestedRoutineAwaiter {
+    Routine child;
+    uint64_t childId = 0;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle parent);
+    void await_resume() const noexcept {}
+};
+
+struct RoutineHandleAwaiter {
+    RoutineHandle routine;
+    bool await_ready() const noexcept;
+    void await_suspend(Routine::Handle parent) noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct Routine::promise_type {
+    detail::WaitState wait;
+    std::exception_ptr error;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+
+    RoutineAwaiter await_transform(WaitSeconds w);
+    RoutineAwaiter await_transform(WaitRealSeconds w);
+    RoutineAwaiter await_transform(NextFrame);
+    RoutineAwaiter await_transform(EndOfFrame);
+    RoutineAwaiter await_transform(WaitUntil w);
+    RoutineAwaiter await_transform(WaitWhile w);
+    NestedRoutineAwaiter await_transform(Routine child) { return {std::move(child)}; }
+    RoutineHandleAwaiter await_transform(RoutineHandle h) { return {h}; }
+};
+
+// Runs every routine of one engine. The engine drives the clock and the two resume passes.
+class Scheduler {
+public:
+    struct Clock {
+        double time = 0;      // scaled seconds
+        double realTime = 0;  // unscaled seconds
+        uint64_t frame = 0;
+    };
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    static Scheduler& Current();
+
+    // Runs the routine up to its first wait. An empty handle comes back when it already ended.
+    RoutineHandle Start(Routine routine, Component* owner);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component* owner);
+    bool IsRunning(RoutineHandle handle) const;
+
+    void ResumeFrame();       // every wait but end-of-frame
+    void ResumeEndOfFrame();  // end-of-frame waits
+
+    Clock clock;
+    size_t liveCount() const { return byId_.size(); }
+
+private:
+    friend struct RoutineAwaiter;
+    friend struct NestedRoutineAwaiter;
+    friend struct RoutineHandleAwaiter;
+    struct Entry {
+        uint64_t id = 0;
+        Component* owner = nullptr;
+        Routine::Handle handle;
+        bool running = false;
+        bool dead = false;
+    };
+
+    uint64_t StartEntry(Routine::Handle h, Component* owner);
+    void RunStep(Entry& e);
+    void Finish(Entry& e);
+    bool Ready(const detail::WaitState& w, bool endOfFramePass) const;
+    void Compact();
+    void Pass(bool endOfFramePass);
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<uint64_t, Entry*> byId_;
+    Entry* running_ = nullptr;
+    uint64_t nextId_ = 1;
+    uint64_t pass_ = 0;
+    Scheduler* previous_ = nullptr;
+};
+
+}  // namespace engine
