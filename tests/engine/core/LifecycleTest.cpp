@@ -1,0 +1,153 @@
+#include "Recorder.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(Lifecycle, AwakeAndEnableRunInsideAddComponentStartWaitsForTheFrame) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    GameObject& o = engine.CreateObject("o");
+    o.AddComponent<Recorder>(log, "a");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    engine.Frame(kFrame);
+    EXPECT_TRUE(log.Has("a.Start"));
+    EXPECT_LT(log.IndexOf("a.Start"), log.IndexOf("a.Update"));
+    EXPECT_LT(log.IndexOf("a.Update"), log.IndexOf("a.LateUpdate"));
+}
+
+TEST(Lifecycle, ExecutionOrderDecidesWhoRunsFirstWithinAPhase) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    engine.CreateObject("game").AddComponent<Recorder>(log, "game", 0);
+    engine.CreateObject("ui").AddComponent<Recorder>(log, "ui", -100);
+    engine.Frame(kFrame);
+    EXPECT_LT(log.IndexOf("ui.Start"), log.IndexOf("game.Start"));
+    EXPECT_LT(log.IndexOf("ui.Update"), log.IndexOf("game.Update"));
+}
+
+TEST(Lifecycle, InactiveObjectWaitsWithAwakeUntilFirstActivation) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    GameObject& o = engine.CreateObject("o");
+    o.SetActive(false);
+    o.AddComponent<Recorder>(log, "a");
+    engine.Frame(kFrame);
+    EXPECT_TRUE(log.lines.empty());
+    o.SetActive(true);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    engine.Frame(kFrame);
+    EXPECT_TRUE(log.Has("a.Start"));
+}
+
+TEST(Lifecycle, DisabledComponentStartsWhenFirstEnabled) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    auto& r = engine.CreateObject("o").AddComponent<Recorder>(log, "a");
+    r.setEnabled(false);
+    engine.Frame(kFrame);
+    EXPECT_FALSE(log.Has("a.Start"));
+    r.setEnabled(true);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(log.Has("a.Start"));
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "a.OnEnable"), 2);
+}
+
+TEST(Lifecycle, InstantiateRunsAwakeAndEnableWithParentSetAndNamesTheCopy) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    GameObject& parent = engine.CreateObject("Holder");
+    std::string parentSeenInAwake;
+    struct ReadsParent : Component {
+        std::string* out;
+        explicit ReadsParent(std::string* o) : out(o) {}
+        void Awake() override {
+            *out = transform().parent() ? transform().parent()->gameObject().name() : "none";
+        }
+    };
+    Template ball{"Ball", [&](GameObject& g) {
+                      g.AddComponent<ReadsParent>(&parentSeenInAwake);
+                      g.AddComponent<Recorder>(log, "ball");
+                  }};
+    GameObject& copy = engine.Instantiate(ball, &parent.transform());
+    EXPECT_EQ(copy.name(), "Ball(Clone)");
+    EXPECT_EQ(parentSeenInAwake, "Holder");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"ball.Awake", "ball.OnEnable"}));
+}
+
+TEST(Lifecycle, PooledObjectEnablesBeforeTheCallerPlacesItAndStartsAfter) {
+    Engine engine;
+    struct Piece : Component {
+        engine::Vector3 atEnable{-1}, atStart{-1};
+        void OnEnable() override { atEnable = transform().position(); }
+        void Start() override { atStart = transform().position(); }
+    };
+    GameObject& o = engine.CreateObject("piece");
+    auto& piece = o.AddComponent<Piece>();
+    o.SetActive(false);  // put away before its first frame
+    engine.Frame(kFrame);
+    o.SetActive(true);
+    o.transform().setPosition({5, 0, 0});
+    EXPECT_EQ(piece.atEnable, engine::Vector3(0));
+    engine.Frame(kFrame);
+    EXPECT_EQ(piece.atStart, engine::Vector3(5, 0, 0));
+}
+
+TEST(Lifecycle, DeactivationRunsOnDisableDownTheTree) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    GameObject& parent = engine.CreateObject("p");
+    parent.AddComponent<Recorder>(log, "p");
+    GameObject& child = parent.CreateChild("c");
+    child.AddComponent<Recorder>(log, "c");
+    log.lines.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"p.OnDisable", "c.OnDisable"}));
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+}
+
+TEST(Lifecycle, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    engine.CreateObject("o").AddComponent<Recorder>(log, "a");
+    auto fixedCount = [&] {
+        return std::count(log.lines.begin(), log.lines.end(), "a.FixedUpdate");
+    };
+    for (int i = 0; i < 60; ++i) engine.Frame(kFrame);
+    EXPECT_NEAR(fixedCount(), 50, 1);  // 1 s at 0.02 s a step
+    log.lines.clear();
+    engine.time().timeScale = 0;
+    for (int i = 0; i < 60; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(fixedCount(), 0);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "a.Update"), 60);
+    log.lines.clear();
+    engine.time().timeScale = 0.5f;
+    for (int i = 0; i < 60; ++i) engine.Frame(kFrame);
+    EXPECT_NEAR(fixedCount(), 25, 1);
+}
+
+TEST(Lifecycle, ALongFrameIsCutToTheMaximumStep) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    engine.CreateObject("o").AddComponent<Recorder>(log, "a");
+    engine.Frame(kFrame);
+    log.lines.clear();
+    engine.Frame(5.0f);
+    EXPECT_NEAR(engine.time().deltaTime, 0.3333f, 1e-4);
+    EXPECT_LE(std::count(log.lines.begin(), log.lines.end(), "a.FixedUpdate"), 17);
+}
+
+TEST(Lifecycle, AFailingHookIsLoggedAndTheOthersStillRun) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    struct Throws : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    engine.CreateObject("bad").AddComponent<Throws>();
+    engine.CreateObject("good").AddComponent<Recorder>(log, "good");
+    engine::log::Capture capture;
+    engine.Frame(kFrame);
+    EXPECT_TRUE(log.Has("good.Update"));
+    EXPECT_TRUE(capture.Contains("boom"));
+}
