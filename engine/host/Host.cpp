@@ -1,0 +1,28 @@
+#include "engine/host/Host.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+HostActivity* g_host = nullptr;
+}
+
+void Host::Install(HostActivity* host) {
+    g_host = host;
+}
+
+bool Host::installed() {
+    return g_host != nullptr;
+}
+
+void Host::Call(std::string_view method, std::vector<HostArg> args) {
+    if (!g_host) {
+        log::Warn("host call {} dropped: no host is installed",
+                  Describe({std::string(method), std::move(args)}));
+        return;
+    }
+    g_host->Call(method, std::move(args));
+}
+
+}  // namespace engine

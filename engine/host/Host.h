@@ -1,0 +1,19 @@
+// Host: process-wide access to the installed host activity, so that any component can call it
+// without holding a handle. Without a host a call is logged and dropped.
+#pragma once
+
+#include "engine/host/HostActivity.h"
+
+namespace engine {
+
+class Host {
+public:
+    Host() = delete;
+
+    // `host` is not owned and must outlive its installation; nullptr uninstalls it.
+    static void Install(HostActivity* host);
+    static bool installed();
+    static void Call(std::string_view method, std::vector<HostArg> args = {});
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/host/HostCall.h"
+
+namespace engine {
+
+std::string Describe(const HostCall& call) {
+    std::string out = call.method + "(";
+    for (size_t i = 0; i < call.args.size(); ++i) {
+        if (i) out += ", ";
+        if (const auto* n = std::get_if<int32_t>(&call.args[i]))
+            out += std::to_string(*n);
+        else
+            out += "\"" + std::get<std::string>(call.args[i]) + "\"";
+    }
+    return out + ")";
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/host/HostMessageQueue.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kBridgeObject = "Main Camera";
+
+// Only the active scene's camera: a persistent object of the same name must not take answers
+// meant for the scene that asked.
+GameObject* FindBridge(Engine& engine) {
+    for (GameObject* o : engine.AllObjects())
+        if (&o->scene() == &engine.activeScene() && o->activeInHierarchy() &&
+            o->name() == kBridgeObject)
+            return o;
+    return nullptr;
+}
+
+}  // namespace
+
+void HostMessageQueue::Post(std::string_view operation, std::string_view argument) {
+    messages_.push_back({std::string(operation), std::string(argument)});
+}
+
+std::vector<HostMessage> HostMessageQueue::TakeAll() {
+    std::vector<HostMessage> out;
+    out.swap(messages_);
+    return out;
+}
+
+void DeliverHostMessages(Engine& engine, HostMessageQueue& queue) {
+    for (const HostMessage& m : queue.TakeAll()) {
+        GameObject* bridge = FindBridge(engine);
+        if (!bridge) {
+            log::Warn("host message {}(\"{}\") dropped: scene '{}' has no active \"{}\"",
+                      m.operation, m.argument, engine.activeSceneName(), kBridgeObject);
+            continue;
+        }
+        if (!bridge->SendMessage(m.operation, m.argument))
+            log::Warn("host message {}(\"{}\") dropped: nothing on \"{}\" handles it", m.operation,
+                      m.argument, kBridgeObject);
+    }
+}
+
+}  // namespace engine
