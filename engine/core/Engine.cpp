@@ -27,13 +27,20 @@ Engine::Engine(EngineConfig config) : config_(config), previous_(g_engine) {
 }
 
 Engine::~Engine() {
+    Shutdown();
+    g_engine = previous_;
+}
+
+void Engine::Shutdown() {
     for (GameObject* o : AllObjects())
         if (!o->transform().parent()) DestroyImmediate(*o);
     graveyard_.clear();
     objects_.clear();
+    behaviours_.clear();
+    incoming_.clear();
+    pendingStart_.clear();
     active_->ClearSystems();
     persistent_->ClearSystems();
-    g_engine = previous_;
 }
 
 Engine& Engine::Current() {

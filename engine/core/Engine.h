@@ -47,6 +47,9 @@ public:
 
     // Runs one frame of `dt` real seconds.
     void Frame(float dt);
+    // Destroys every object (OnDisable / OnDestroy run) while the modules they use still live.
+    // The destructor does it too; calling it twice is harmless.
+    void Shutdown();
 
     // ---- scenes
     void RegisterScene(std::string name, SceneBuilder builder);

@@ -1,0 +1,296 @@
+#include "app/Driver.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/DriverQueries.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+namespace arcade {
+
+using nlohmann::json;
+
+namespace {
+
+// A command that cannot be carried out; its message becomes the answer's "error".
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+json Vec(const engine::Vector3& v) { return json::array({v.x, v.y, v.z}); }
+json Col(const engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+
+const json& Field(const json& cmd, const char* name) {
+    auto it = cmd.find(name);
+    if (it == cmd.end()) throw CommandError(std::string("missing field \"") + name + "\"");
+    return *it;
+}
+
+float Number(const json& cmd, const char* name) {
+    const json& v = Field(cmd, name);
+    if (!v.is_number()) throw CommandError(std::string("field \"") + name + "\" must be a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d)) throw CommandError(std::string("field \"") + name + "\" must be finite");
+    return static_cast<float>(d);
+}
+
+std::string Text(const json& cmd, const char* name) {
+    const json& v = Field(cmd, name);
+    if (!v.is_string()) throw CommandError(std::string("field \"") + name + "\" must be a string");
+    return v.get<std::string>();
+}
+
+// Canvas points (origin top-left) to screen pixels (origin bottom-left).
+engine::Vector2 ToScreen(const json& cmd) {
+    float x = Number(cmd, "x"), y = Number(cmd, "y");
+    return {x, static_cast<float>(engine::Screen::height()) - y};
+}
+
+std::optional<engine::KeyCode> KeyByName(std::string_view name) {
+    static const std::pair<std::string_view, engine::KeyCode> kKeys[] = {
+        {"escape", engine::KeyCode::Escape}, {"back", engine::KeyCode::Escape},
+        {"space", engine::KeyCode::Space},   {"return", engine::KeyCode::Return},
+        {"enter", engine::KeyCode::Return},  {"backspace", engine::KeyCode::Backspace},
+        {"tab", engine::KeyCode::Tab},       {"left", engine::KeyCode::LeftArrow},
+        {"right", engine::KeyCode::RightArrow}, {"up", engine::KeyCode::UpArrow},
+        {"down", engine::KeyCode::DownArrow},
+    };
+    for (auto& [n, k] : kKeys)
+        if (n == name) return k;
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (name[0] - 'a'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (name[0] - '0'));
+    return std::nullopt;
+}
+
+std::string PathOf(const engine::GameObject& o) { return o.transform().Path(); }
+
+// "A/B/C" from a root, inactive objects included (the driver inspects hidden panels too).
+engine::GameObject* FindByPath(engine::Engine& e, std::string_view path) {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view root = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (engine::GameObject* o : e.AllObjects()) {
+        if (o->transform().parent() || o->name() != root) continue;
+        if (engine::Transform* t = o->transform().Find(rest)) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct Driver::Impl {
+    static void RunFrames(Driver& d, int n) {
+        for (int i = 0; i < n; ++i) d.runtime_.Frame(d.dt_);
+    }
+
+    static json Describe(engine::GameObject& o) {
+        json r;
+        r["path"] = PathOf(o);
+        r["active"] = o.activeSelf();
+        r["activeInHierarchy"] = o.activeInHierarchy();
+        r["tag"] = o.tag();
+        r["position"] = Vec(o.transform().position());
+        r["scale"] = Vec(o.transform().localScale());
+        if (auto* t = o.GetComponent<engine::Text>()) r["text"] = t->text();
+        if (auto* g = o.GetComponent<engine::Graphic>())
+            r["color"] = Col(g->color());
+        else if (auto* s = o.GetComponent<engine::SpriteRenderer>())
+            r["color"] = Col(s->color);
+        return r;
+    }
+
+    static void Tap(Driver& d, engine::Vector2 screen) {
+        d.runtime_.input().QueuePointerDown(screen);
+        RunFrames(d, 1);
+        d.runtime_.input().QueuePointerUp(screen);
+        RunFrames(d, 1);
+    }
+
+    static json Run(Driver& d, const json& cmd) {
+        engine::Engine& e = d.runtime_.engine();
+        if (!cmd.is_object()) throw CommandError("a command is a JSON object");
+        const std::string name = Text(cmd, "cmd");
+        json out;
+        if (name == "frames") {
+            float n = Number(cmd, "n");
+            if (n < 0 || n > 1e7) throw CommandError("\"n\" must be between 0 and 10000000");
+            RunFrames(d, static_cast<int>(n));
+            out["frame"] = e.time().frameCount;
+        } else if (name == "seconds") {
+            float s = Number(cmd, "s");
+            if (s < 0 || s > 1e5) throw CommandError("\"s\" must be between 0 and 100000");
+            RunFrames(d, static_cast<int>(std::ceil(s / d.dt_ - 1e-4f)));
+            out["frame"] = e.time().frameCount;
+        } else if (name == "scene") {
+            out["scene"] = e.activeSceneName();
+        } else if (name == "tree") {
+            json objects = json::array();
+            for (engine::GameObject* o : e.AllObjects()) {
+                json comps = json::array();
+                for (auto& c : o->components())
+                    if (c.get() != &o->transform()) comps.push_back(c->TypeName());
+                objects.push_back({{"path", PathOf(*o)}, {"active", o->activeSelf()}, {"tag", o->tag()},
+                                   {"components", comps}});
+            }
+            out["objects"] = objects;
+        } else if (name == "buttons") {
+            json list = json::array();
+            for (engine::Button* b : engine::ActiveButtons(e))
+                list.push_back({{"path", PathOf(b->gameObject())},
+                                {"action", b->action},
+                                {"text", engine::ButtonLabel(*b)},
+                                {"interactable", b->interactable()}});
+            out["buttons"] = list;
+        } else if (name == "press") {
+            engine::Button* target = nullptr;
+            if (cmd.contains("path")) {
+                engine::GameObject* o = FindByPath(e, Text(cmd, "path"));
+                target = o ? o->GetComponent<engine::Button>() : nullptr;
+                if (!target) throw CommandError("no button at \"" + Text(cmd, "path") + "\"");
+            } else {
+                std::string action = Text(cmd, "action");
+                for (engine::Button* b : engine::ActiveButtons(e))
+                    if (b->action == action) {
+                        target = b;
+                        break;
+                    }
+                if (!target) throw CommandError("no active button calls \"" + action + "\"");
+            }
+            if (!target->gameObject().activeInHierarchy())
+                throw CommandError("the button \"" + PathOf(target->gameObject()) + "\" is not shown");
+            Tap(d, engine::ButtonCentre(*target));
+            out["frame"] = e.time().frameCount;
+        } else if (name == "tap") {
+            Tap(d, ToScreen(cmd));
+            out["frame"] = e.time().frameCount;
+        } else if (name == "down" || name == "up" || name == "drag") {
+            engine::Vector2 p = ToScreen(cmd);
+            if (name == "down") d.runtime_.input().QueuePointerDown(p);
+            if (name == "up") d.runtime_.input().QueuePointerUp(p);
+            if (name == "drag") d.runtime_.input().QueuePointerMove(p);
+            RunFrames(d, 1);
+            out["frame"] = e.time().frameCount;
+        } else if (name == "key") {
+            std::string keyName = Text(cmd, "key");
+            auto key = KeyByName(keyName);
+            if (!key) throw CommandError("unknown key \"" + keyName + "\"");
+            d.runtime_.input().QueueKeyDown(*key);
+            RunFrames(d, 1);
+            d.runtime_.input().QueueKeyUp(*key);
+            RunFrames(d, 1);
+            out["frame"] = e.time().frameCount;
+        } else if (name == "text") {
+            d.runtime_.input().QueueText(Text(cmd, "text"));
+            RunFrames(d, 1);
+            d.runtime_.input().QueueKeyDown(engine::KeyCode::Return);
+            RunFrames(d, 1);
+            d.runtime_.input().QueueKeyUp(engine::KeyCode::Return);
+            RunFrames(d, 1);
+            out["frame"] = e.time().frameCount;
+        } else if (name == "host") {
+            d.runtime_.hostQueue().Post(Text(cmd, "message"), cmd.contains("arg") ? Text(cmd, "arg") : "");
+        } else if (name == "find") {
+            engine::GameObject* o = nullptr;
+            if (cmd.contains("path")) {
+                o = FindByPath(e, Text(cmd, "path"));
+                if (!o) throw CommandError("no object at \"" + Text(cmd, "path") + "\"");
+            } else {
+                o = e.FindIncludingInactive(Text(cmd, "name"));
+                if (!o) throw CommandError("no object named \"" + Text(cmd, "name") + "\"");
+            }
+            out = Describe(*o);
+        } else if (name == "texts") {
+            json list = json::array();
+            for (const engine::Text* t : engine::DrawnTexts(e))
+                list.push_back({{"path", PathOf(t->gameObject())}, {"text", t->text()}});
+            out["texts"] = list;
+        } else if (name == "calls") {
+            json list = json::array();
+            for (const engine::HostCall& c : d.runtime_.TakeHostCalls()) {
+                json args = json::array();
+                for (const engine::HostArg& a : c.args)
+                    std::visit([&](auto& v) { args.push_back(v); }, a);
+                list.push_back({{"method", c.method}, {"args", args}});
+            }
+            out["calls"] = list;
+        } else if (name == "prefs") {
+            json all = json::object();
+            for (auto& [key, value] : d.runtime_.prefs().All())
+                std::visit([&](auto& v) { all[key] = v; }, value);
+            out["prefs"] = all;
+        } else if (name == "set_pref") {
+            std::string key = Text(cmd, "key");
+            try {
+                if (cmd.contains("int")) {
+                    const json& v = cmd["int"];
+                    if (!v.is_number_integer()) throw CommandError("\"int\" must be a whole number");
+                    int64_t i = v.get<int64_t>();
+                    if (i < INT32_MIN || i > INT32_MAX) throw CommandError("\"int\" must fit in 32 bits");
+                    d.runtime_.prefs().SetInt(key, static_cast<int32_t>(i));
+                } else if (cmd.contains("float")) {
+                    d.runtime_.prefs().SetFloat(key, Number(cmd, "float"));
+                } else if (cmd.contains("string")) {
+                    d.runtime_.prefs().SetString(key, Text(cmd, "string"));
+                } else {
+                    throw CommandError("set_pref needs \"int\", \"float\" or \"string\"");
+                }
+            } catch (const engine::PrefsError& err) {
+                throw CommandError(err.what());
+            }
+        } else if (name == "shot") {
+            (void)Text(cmd, "path");
+            throw CommandError("this build has no drawing backend, so it cannot write screenshots");
+        } else if (name == "quit") {
+            d.runtime_.prefs().Commit();
+            d.quit_ = true;
+        } else {
+            throw CommandError("unknown command \"" + name + "\"");
+        }
+        out["ok"] = true;
+        return out;
+    }
+};
+
+Driver::Driver(engine::Runtime& runtime, float dt, std::ostream& out) : runtime_(runtime), dt_(dt), out_(out) {}
+
+std::string Driver::Answer(std::string_view line) {
+    json answer;
+    try {
+        json cmd = json::parse(line);
+        answer = Impl::Run(*this, cmd);
+    } catch (const json::parse_error& e) {
+        answer = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
+    } catch (const json::exception& e) {
+        answer = {{"ok", false}, {"error", e.what()}};
+    } catch (const CommandError& e) {
+        answer = {{"ok", false}, {"error", e.what()}};
+    } catch (const std::exception& e) {
+        answer = {{"ok", false}, {"error", std::string("command failed: ") + e.what()}};
+    }
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+bool Driver::Handle(std::string_view line) {
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return !quit_;  // blank lines are skipped
+    out_ << Answer(line) << '\n' << std::flush;
+    return !quit_;
+}
+
+void Driver::Run(std::istream& in) {
+    std::string line;
+    while (!quit_ && std::getline(in, line))
+        if (!Handle(line)) break;
+}
+
+}  // namespace arcade

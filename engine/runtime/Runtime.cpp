@@ -1,0 +1,44 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/host/Host.h"
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeOptions options)
+    : engine_(options.engine),
+      prefs_(options.prefsFile ? std::make_unique<PrefsStore>(*options.prefsFile) : std::make_unique<PrefsStore>()) {
+    Prefs::Install(prefs_.get());
+    if (options.host == HostKind::Auto) {
+        auto host = std::make_unique<AutoHost>(queue_, options.switches);
+        auto_ = host.get();
+        host_ = std::move(host);
+    } else {
+        host_ = std::make_unique<RecordingHost>();
+    }
+    Host::Install(host_.get());
+
+    engine_.AddHook(FramePhase::HostMessages, [this] { DeliverHostMessages(engine_, queue_); });
+    input_.Attach(engine_);
+    events_.Attach(engine_);
+    tweens_.Attach(engine_);
+    audio_.Attach(engine_);
+    // Changes of a frame are committed when it ends, so a killed process loses at most the
+    // frame it was in.
+    engine_.AddHook(FramePhase::FrameEnd, [this] { prefs_->Commit(); });
+
+    if (options.registerScenes) options.registerScenes(engine_);
+}
+
+Runtime::~Runtime() {
+    engine_.Shutdown();
+    prefs_->Commit();
+    Host::Install(nullptr);
+    Prefs::Install(nullptr);
+}
+
+const std::vector<HostCall>& Runtime::hostCalls() const { return host_->calls(); }
+std::vector<HostCall> Runtime::TakeHostCalls() { return host_->TakeCalls(); }
+bool Runtime::exitRequested() const { return auto_ && auto_->exitRequested(); }
+
+}  // namespace engine

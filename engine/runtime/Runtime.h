@@ -1,0 +1,68 @@
+// Runtime: one running app — the engine with every module plugged into its frame: stored
+// settings, the host and its message queue, input, UI events, tweens, audio and visibility.
+// The app, the tests and the benchmarks all run through it.
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/host/AutoHost.h"
+#include "engine/host/HostMessageQueue.h"
+#include "engine/host/RecordingHost.h"
+#include "engine/input/InputState.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+enum class HostKind { Record, Auto };
+
+struct RuntimeOptions {
+    EngineConfig engine;
+    std::optional<std::filesystem::path> prefsFile;  // none: settings in memory only
+    HostKind host = HostKind::Record;
+    AutoHost::Switches switches;
+    // Registers the app's scenes on the fresh engine.
+    std::function<void(Engine&)> registerScenes;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();  // commits the stored settings
+    Runtime(const Runtime&) = delete;
+
+    Engine& engine() { return engine_; }
+    PrefsStore& prefs() { return *prefs_; }
+    InputState& input() { return input_; }
+    EventSystem& events() { return events_; }
+    Tweens& tweens() { return tweens_; }
+    Audio& audio() { return audio_; }
+    HostMessageQueue& hostQueue() { return queue_; }
+    HostActivity& host() { return *host_; }
+    // The host's record of calls (both stand-ins keep one).
+    const std::vector<HostCall>& hostCalls() const;
+    std::vector<HostCall> TakeHostCalls();
+    // Set when the host was asked to leave the app.
+    bool exitRequested() const;
+
+    void Frame(float dt) { engine_.Frame(dt); }
+
+private:
+    Engine engine_;
+    std::unique_ptr<PrefsStore> prefs_;
+    HostMessageQueue queue_;
+    std::unique_ptr<RecordingHost> host_;  // both stand-ins record their calls
+    AutoHost* auto_ = nullptr;             // the same object when the host answers by itself
+    InputState input_;
+    EventSystem events_;
+    Tweens tweens_;
+    Audio audio_;
+};
+
+}  // namespace engine
