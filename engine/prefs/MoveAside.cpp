@@ -1,0 +1,62 @@
+#include "engine/prefs/MoveAside.h"
+
+#include <array>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 2> kCompanions{"-wal", "-shm"};
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+bool Taken(const fs::path& path) {
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(path, ignored))) return true;
+    for (std::string_view companion : kCompanions) {
+        if (fs::exists(fs::symlink_status(WithSuffix(path, companion), ignored))) return true;
+    }
+    return false;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}  // namespace
+
+std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
+    const fs::path base = WithSuffix(file, ".corrupt-" + Timestamp());
+    fs::path aside = base;
+    for (int n = 2; Taken(aside); ++n) {
+        aside = WithSuffix(base, "-");
+        aside += std::to_string(n);
+    }
+
+    fs::rename(file, aside, error);
+    if (error) return std::nullopt;
+    for (std::string_view companion : kCompanions) {
+        const fs::path from = WithSuffix(file, companion);
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(from, ignored))) continue;
+        fs::rename(from, WithSuffix(aside, companion), error);
+        if (error) return std::nullopt;
+    }
+    return aside;
+}
+
+}  // namespace engine
