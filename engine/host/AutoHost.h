@@ -19,6 +19,8 @@ struct AutoHostSwitches {
 
 class AutoHost : public RecordingHost {
 public:
+    using Switches = AutoHostSwitches;
+
     // `queue` is not owned and must outlive the host.
     explicit AutoHost(HostMessageQueue& queue, AutoHostSwitches switches = {},
                       std::string exchangeCode = "1");
