@@ -11,17 +11,24 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     long frames = -1;
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--data-dir", dataDir, "Folder of the stored settings");
-    app.add_option("--assets", assetDir, "Folder of the text resources")->check(CLI::ExistingDirectory);
+    app.add_option("--assets", assetDir, "Folder of the text resources")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the random numbers (0: from the clock)");
-    app.add_option("--host", o.host, "The stand-in host: auto answers at once, record never answers")
+    app.add_option("--host", o.host,
+                   "The stand-in host: auto answers at once, record never answers")
         ->check(CLI::IsMember({"auto", "record", "desktop"}));
-    app.add_option("--ui-type", o.uiType, "Host switch: hub layout (1 or 2)")->check(CLI::Range(1, 2));
-    app.add_option("--video", o.video, "Host switch: rewarded videos offered (0 or 1)")->check(CLI::Range(0, 1));
-    app.add_option("--comment", o.comment, "Host switch: rating dialog offered (0 or 1)")->check(CLI::Range(0, 1));
+    app.add_option("--ui-type", o.uiType, "Host switch: hub layout (1 or 2)")
+        ->check(CLI::Range(1, 2));
+    app.add_option("--video", o.video, "Host switch: rewarded videos offered (0 or 1)")
+        ->check(CLI::Range(0, 1));
+    app.add_option("--comment", o.comment, "Host switch: rating dialog offered (0 or 1)")
+        ->check(CLI::Range(0, 1));
     app.add_option("--scene", scene, "Start in this scene instead of the boot scene");
-    app.add_option("--frames", frames, "Run this many frames, then quit")->check(CLI::Range(0L, 100000000L));
+    app.add_option("--frames", frames, "Run this many frames, then quit")
+        ->check(CLI::Range(0L, 100000000L));
     app.add_option("--dt", o.dt, "Seconds per headless frame")->check(CLI::Range(0.0001f, 1.0f));
-    app.add_option("--drive", drive, "Run the driver protocol from a file, or - for standard input");
+    app.add_option("--drive", drive,
+                   "Run the driver protocol from a file, or - for standard input");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -24,8 +24,12 @@ struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-json Vec(const engine::Vector3& v) { return json::array({v.x, v.y, v.z}); }
-json Col(const engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+json Vec(const engine::Vector3& v) {
+    return json::array({v.x, v.y, v.z});
+}
+json Col(const engine::Color& c) {
+    return json::array({c.r, c.g, c.b, c.a});
+}
 
 const json& Field(const json& cmd, const char* name) {
     auto it = cmd.find(name);
@@ -55,10 +59,10 @@ engine::Vector2 ToScreen(const json& cmd) {
 
 std::optional<engine::KeyCode> KeyByName(std::string_view name) {
     static const std::pair<std::string_view, engine::KeyCode> kKeys[] = {
-        {"escape", engine::KeyCode::Escape}, {"back", engine::KeyCode::Escape},
-        {"space", engine::KeyCode::Space},   {"return", engine::KeyCode::Return},
-        {"enter", engine::KeyCode::Return},  {"backspace", engine::KeyCode::Backspace},
-        {"tab", engine::KeyCode::Tab},       {"left", engine::KeyCode::LeftArrow},
+        {"escape", engine::KeyCode::Escape},    {"back", engine::KeyCode::Escape},
+        {"space", engine::KeyCode::Space},      {"return", engine::KeyCode::Return},
+        {"enter", engine::KeyCode::Return},     {"backspace", engine::KeyCode::Backspace},
+        {"tab", engine::KeyCode::Tab},          {"left", engine::KeyCode::LeftArrow},
         {"right", engine::KeyCode::RightArrow}, {"up", engine::KeyCode::UpArrow},
         {"down", engine::KeyCode::DownArrow},
     };
@@ -67,18 +71,22 @@ std::optional<engine::KeyCode> KeyByName(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
         return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (name[0] - 'a'));
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (name[0] - '0'));
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) +
+                                            (name[0] - '0'));
     return std::nullopt;
 }
 
-std::string PathOf(const engine::GameObject& o) { return o.transform().Path(); }
+std::string PathOf(const engine::GameObject& o) {
+    return o.transform().Path();
+}
 
 // "A/B/C" from a root, inactive objects included (the driver inspects hidden panels too).
 engine::GameObject* FindByPath(engine::Engine& e, std::string_view path) {
     if (!path.empty() && path.front() == '/') path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view root = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (engine::GameObject* o : e.AllObjects()) {
         if (o->transform().parent() || o->name() != root) continue;
         if (engine::Transform* t = o->transform().Find(rest)) return &t->gameObject();
@@ -139,7 +147,9 @@ struct Driver::Impl {
                 json comps = json::array();
                 for (auto& c : o->components())
                     if (c.get() != &o->transform()) comps.push_back(c->TypeName());
-                objects.push_back({{"path", PathOf(*o)}, {"active", o->activeSelf()}, {"tag", o->tag()},
+                objects.push_back({{"path", PathOf(*o)},
+                                   {"active", o->activeSelf()},
+                                   {"tag", o->tag()},
                                    {"components", comps}});
             }
             out["objects"] = objects;
@@ -167,7 +177,8 @@ struct Driver::Impl {
                 if (!target) throw CommandError("no active button calls \"" + action + "\"");
             }
             if (!target->gameObject().activeInHierarchy())
-                throw CommandError("the button \"" + PathOf(target->gameObject()) + "\" is not shown");
+                throw CommandError("the button \"" + PathOf(target->gameObject()) +
+                                   "\" is not shown");
             Tap(d, engine::ButtonCentre(*target));
             out["frame"] = e.time().frameCount;
         } else if (name == "tap") {
@@ -198,7 +209,8 @@ struct Driver::Impl {
             RunFrames(d, 1);
             out["frame"] = e.time().frameCount;
         } else if (name == "host") {
-            d.runtime_.hostQueue().Post(Text(cmd, "message"), cmd.contains("arg") ? Text(cmd, "arg") : "");
+            d.runtime_.hostQueue().Post(Text(cmd, "message"),
+                                        cmd.contains("arg") ? Text(cmd, "arg") : "");
         } else if (name == "find") {
             engine::GameObject* o = nullptr;
             if (cmd.contains("path")) {
@@ -233,9 +245,11 @@ struct Driver::Impl {
             try {
                 if (cmd.contains("int")) {
                     const json& v = cmd["int"];
-                    if (!v.is_number_integer()) throw CommandError("\"int\" must be a whole number");
+                    if (!v.is_number_integer())
+                        throw CommandError("\"int\" must be a whole number");
                     int64_t i = v.get<int64_t>();
-                    if (i < INT32_MIN || i > INT32_MAX) throw CommandError("\"int\" must fit in 32 bits");
+                    if (i < INT32_MIN || i > INT32_MAX)
+                        throw CommandError("\"int\" must fit in 32 bits");
                     d.runtime_.prefs().SetInt(key, static_cast<int32_t>(i));
                 } else if (cmd.contains("float")) {
                     d.runtime_.prefs().SetFloat(key, Number(cmd, "float"));
@@ -261,7 +275,8 @@ struct Driver::Impl {
     }
 };
 
-Driver::Driver(engine::Runtime& runtime, float dt, std::ostream& out) : runtime_(runtime), dt_(dt), out_(out) {}
+Driver::Driver(engine::Runtime& runtime, float dt, std::ostream& out)
+    : runtime_(runtime), dt_(dt), out_(out) {}
 
 std::string Driver::Answer(std::string_view line) {
     json answer;

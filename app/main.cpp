@@ -24,8 +24,9 @@ int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
     }
     std::string road;
     for (auto& s : visited) road += (road.empty() ? "" : " -> ") + s;
-    std::cout << "headless run: " << ran << " frames (" << static_cast<double>(ran) * o.dt << " s); scenes: " << road
-              << "; coins: " << runtime.prefs().GetInt("Coin", 0) << "\n";
+    std::cout << "headless run: " << ran << " frames (" << static_cast<double>(ran) * o.dt
+              << " s); scenes: " << road << "; coins: " << runtime.prefs().GetInt("Coin", 0)
+              << "\n";
     return 0;
 }
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     const arcade::AppOptions& o = *parsed.options;
 
     if (o.host == "desktop") {
-        std::cerr << "error: --host desktop needs the window, which this build does not have; use auto or record\n";
+        std::cerr << "error: --host desktop needs the window, which this build does not have; use "
+                     "auto or record\n";
         return 2;
     }
     if (!o.headless) engine::log::Info("this build has no window yet: running headless");
@@ -47,7 +49,8 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions ro;
     ro.engine.seed = o.seed;
     ro.prefsFile = engine::DefaultPrefsFile(o.dataDir);
-    ro.host = o.host == "record" || (o.host.empty() && o.drive) ? engine::HostKind::Record : engine::HostKind::Auto;
+    ro.host = o.host == "record" || (o.host.empty() && o.drive) ? engine::HostKind::Record
+                                                                : engine::HostKind::Auto;
     ro.switches.uiType = o.uiType;
     ro.switches.video = o.video;
     ro.switches.comment = o.comment;
@@ -59,7 +62,8 @@ int main(int argc, char** argv) {
     if (!runtime.engine().HasScene(start)) {
         std::string names;
         for (auto& n : runtime.engine().sceneNames()) names += (names.empty() ? "" : ", ") + n;
-        std::cerr << "error: no scene is named \"" << start << "\"; the scenes are: " << names << "\n";
+        std::cerr << "error: no scene is named \"" << start << "\"; the scenes are: " << names
+                  << "\n";
         return 2;
     }
     runtime.engine().LoadSceneNow(start);

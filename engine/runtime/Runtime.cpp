@@ -7,7 +7,8 @@ namespace engine {
 
 Runtime::Runtime(RuntimeOptions options)
     : engine_(options.engine),
-      prefs_(options.prefsFile ? std::make_unique<PrefsStore>(*options.prefsFile) : std::make_unique<PrefsStore>()) {
+      prefs_(options.prefsFile ? std::make_unique<PrefsStore>(*options.prefsFile)
+                               : std::make_unique<PrefsStore>()) {
     Prefs::Install(prefs_.get());
     if (options.host == HostKind::Auto) {
         auto host = std::make_unique<AutoHost>(queue_, options.switches);
@@ -37,8 +38,14 @@ Runtime::~Runtime() {
     Prefs::Install(nullptr);
 }
 
-const std::vector<HostCall>& Runtime::hostCalls() const { return host_->calls(); }
-std::vector<HostCall> Runtime::TakeHostCalls() { return host_->TakeCalls(); }
-bool Runtime::exitRequested() const { return auto_ && auto_->exitRequested(); }
+const std::vector<HostCall>& Runtime::hostCalls() const {
+    return host_->calls();
+}
+std::vector<HostCall> Runtime::TakeHostCalls() {
+    return host_->TakeCalls();
+}
+bool Runtime::exitRequested() const {
+    return auto_ && auto_->exitRequested();
+}
 
 }  // namespace engine

@@ -70,7 +70,8 @@ TEST(StoredSettings, SurviveAKillRightAfterTheFrameThatChangedThem) {
     }
     close(in[0]);
     close(out[1]);
-    std::string script = "{\"cmd\":\"set_pref\",\"key\":\"Coin\",\"int\":777}\n{\"cmd\":\"frames\",\"n\":1}\n";
+    std::string script =
+        "{\"cmd\":\"set_pref\",\"key\":\"Coin\",\"int\":777}\n{\"cmd\":\"frames\",\"n\":1}\n";
     ASSERT_EQ(write(in[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
     // Wait for both answers: the frame, and with it the commit, is over.
     std::string got;
@@ -95,7 +96,8 @@ TEST(StoredSettings, AGarbageFileIsMovedAsideAndTheAppStarts) {
         std::ofstream bad(dir / "settings.db", std::ios::binary);
         bad << "this is not a database, just some bytes \x01\x02\x03";
     }
-    auto run = e2e::RunBinary(Args(dir), "{\"cmd\":\"seconds\",\"s\":3.2}\n{\"cmd\":\"scene\"}\n{\"cmd\":\"quit\"}\n");
+    auto run = e2e::RunBinary(
+        Args(dir), "{\"cmd\":\"seconds\",\"s\":3.2}\n{\"cmd\":\"scene\"}\n{\"cmd\":\"quit\"}\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(run.answers.size(), 3u);
     EXPECT_EQ(run.answers[1]["scene"], "GameStart1");

@@ -71,7 +71,8 @@ Run RunBinary(const std::vector<std::string>& args, const std::string& input) {
     std::istringstream lines(outText);
     std::string line;
     while (std::getline(lines, line))
-        if (!line.empty() && line[0] == '{') run.answers.push_back(nlohmann::json::parse(line, nullptr, false));
+        if (!line.empty() && line[0] == '{')
+            run.answers.push_back(nlohmann::json::parse(line, nullptr, false));
     return run;
 }
 
@@ -92,11 +93,13 @@ bool Matches(const nlohmann::json& expected, const nlohmann::json& actual) {
         }
         return true;
     }
-    if (expected.is_number() && actual.is_number()) return std::abs(expected.get<double>() - actual.get<double>()) < 1e-3;
+    if (expected.is_number() && actual.is_number())
+        return std::abs(expected.get<double>() - actual.get<double>()) < 1e-3;
     return expected == actual;
 }
 
-std::vector<std::string> RunScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
+std::vector<std::string> RunScript(const std::filesystem::path& script,
+                                   const std::filesystem::path& dataDir,
                                    const std::vector<std::string>& extraArgs) {
     std::ifstream in(script);
     std::vector<nlohmann::json> commands;
@@ -106,20 +109,21 @@ std::vector<std::string> RunScript(const std::filesystem::path& script, const st
         commands.push_back(nlohmann::json::parse(line));
         text += line + "\n";
     }
-    std::vector<std::string> args = {"--headless", "--host", "record", "--seed", "1", "--data-dir", dataDir.string(),
-                                     "--drive", "-"};
+    std::vector<std::string> args = {"--headless", "--host",         "record",  "--seed", "1",
+                                     "--data-dir", dataDir.string(), "--drive", "-"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     Run run = RunBinary(args, text);
     std::vector<std::string> problems;
-    if (run.exitCode != 0) problems.push_back("exit code " + std::to_string(run.exitCode) + "\n" + run.stderrText);
+    if (run.exitCode != 0)
+        problems.push_back("exit code " + std::to_string(run.exitCode) + "\n" + run.stderrText);
     if (run.answers.size() != commands.size())
         problems.push_back("answered " + std::to_string(run.answers.size()) + " of " +
                            std::to_string(commands.size()) + " commands");
     for (size_t i = 0; i < commands.size() && i < run.answers.size(); ++i) {
         nlohmann::json expect = commands[i].value("expect", nlohmann::json{{"ok", true}});
         if (!Matches(expect, run.answers[i]))
-            problems.push_back("line " + std::to_string(i + 1) + " " + commands[i].dump() + "\n  answered " +
-                               run.answers[i].dump());
+            problems.push_back("line " + std::to_string(i + 1) + " " + commands[i].dump() +
+                               "\n  answered " + run.answers[i].dump());
     }
     return problems;
 }

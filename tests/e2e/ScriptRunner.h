@@ -25,7 +25,8 @@ Run RunBinary(const std::vector<std::string>& args, const std::string& input);
 
 // Runs a driver script (lines of JSON) and returns the mismatches between each answer and the
 // command's "expect" (empty when all match).
-std::vector<std::string> RunScript(const std::filesystem::path& script, const std::filesystem::path& dataDir,
+std::vector<std::string> RunScript(const std::filesystem::path& script,
+                                   const std::filesystem::path& dataDir,
                                    const std::vector<std::string>& extraArgs = {});
 
 // True when every field of `expected` is in `actual` (objects by key, arrays element by element

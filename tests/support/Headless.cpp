@@ -49,7 +49,8 @@ GameObject& Headless::Find(std::string_view name) {
 GameObject* Headless::FindPath(std::string_view path) {
     size_t slash = path.find('/');
     std::string_view root = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (GameObject* o : engine().AllObjects())
         if (!o->transform().parent() && o->name() == root)
             if (Transform* t = o->transform().Find(rest)) return &t->gameObject();
