@@ -1,0 +1,125 @@
+// Tweens: the manager that runs every tween and sequence of an app, once a frame. The runtime
+// owns one and attaches it to the engine; the DO* builders add to the latest live one.
+//
+// Tweens live in one flat array of slots reused through a free list, so thousands of small
+// tweens cost one pass a frame and nothing is allocated per frame.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+namespace detail {
+struct TweenSetup;
+struct TweenSlot;
+struct SequenceStep;
+Tween MakeTween(TweenSetup&& setup);
+Sequence MakeSequence();
+}  // namespace detail
+
+class Tweens {
+public:
+    Tweens();
+    ~Tweens();  // drops every tween without calling back
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
+    // The most recently constructed manager that is still alive. Throws std::logic_error when
+    // there is none.
+    static Tweens& Current();
+    static bool HasCurrent();
+
+    // Runs Update at the engine's FramePhase::Tweens hook with the frame's scaled and real
+    // deltas, until this manager is destroyed.
+    void Attach(Engine& engine);
+
+    // Advances scaled tweens by `scaledDelta` and real-time ones by `unscaledDelta` (seconds;
+    // negative counts as 0). Tweens made before this call play; tweens made during it wait for
+    // the next one.
+    void Update(float scaledDelta, float unscaledDelta);
+
+    // By target: the Transform, component or object a tween animates; a GameObject also stands
+    // for the tweens of its Transform and components. A tween inside a sequence stands for the
+    // whole sequence. Each returns how many tweens or sequences it changed.
+    int Kill(Object& target, bool complete = false);
+    int Pause(Object& target);
+    int Play(Object& target);
+    bool IsTweening(Object& target) const;  // a live, unpaused tween animates it
+    void KillAll(bool complete = false);
+    // Live tweens and sequences, not counting the tweens inside sequences.
+    int ActiveCount() const;
+
+private:
+    template <class>
+    friend class TweenControls;
+    friend class Tween;
+    friend class Sequence;
+    friend Tween detail::MakeTween(detail::TweenSetup&& setup);
+    friend Sequence detail::MakeSequence();
+
+    struct Found {
+        Tweens* manager = nullptr;
+        detail::TweenSlot* slot = nullptr;
+        uint32_t index = 0;
+    };
+    // Resolves a handle; the slot is null once the tween has ended.
+    static Found Resolve(detail::TweenId id);
+
+    detail::TweenId Create(detail::TweenSetup&& setup);
+    detail::TweenId CreateSequence();
+    detail::TweenId IdOf(uint32_t index) const;
+    uint32_t Allocate();
+    bool Alive(uint32_t index, uint32_t generation) const;
+    uint32_t Root(uint32_t index) const;
+    static bool Matches(const detail::TweenSlot& slot, ObjectId target);
+    // Sequence building and handle calls that need the manager (Tweens.cpp).
+    // Places a step at the end of a sequence that has not started; Append and Join name the tween.
+    static void AddStep(detail::TweenId sequence, detail::SequenceStep&& step,
+                        detail::TweenId tween = {});
+    bool InStartedSequence(const detail::TweenSlot& slot) const;
+
+    // Playback (TweenPlayback.cpp).
+    void Advance(uint32_t index, double delta);
+    void Begin(uint32_t index);
+    void PlayTween(uint32_t index);
+    void PlaySequence(uint32_t index);
+    void MoveSequence(uint32_t index, double from, double to);
+    void PlayChild(uint32_t index, double local);
+    // Applies the value at the slot's elapsed time; returns whether the tween has finished.
+    // Before its start (a rewound tween in a sequence) the start value is applied.
+    bool Apply(uint32_t index, bool beforeStart = false);
+    bool TargetAlive(const detail::TweenSlot& slot) const;
+    double TotalDuration(uint32_t index);
+    void LayOut(uint32_t index);
+    // Completes a tween whose final value is applied: OnComplete, then it dies.
+    void Finish(uint32_t index);
+    // Plays a top-level tween to its end at once (no effect with infinite loops).
+    void FinishNow(uint32_t index);
+    // Ends a tween and the tweens of a sequence; `notify` runs their OnKill.
+    void Kill(uint32_t index, bool notify);
+    void KillOrComplete(uint32_t index, bool complete);
+    // Calls a callback moved out of its slot, so that the callback may make, kill or complete
+    // tweens (and grow the slot array) while it runs.
+    void Call(uint32_t index, std::function<void()> detail::TweenSlot::*member);
+    void CallStep(uint32_t index, size_t step);
+
+    std::vector<detail::TweenSlot> slots_;
+    std::vector<uint32_t> free_;
+    uint32_t serial_;
+    uint64_t updates_ = 0;
+    bool updating_ = false;
+    Engine* engine_ = nullptr;
+    uint64_t hook_ = 0;
+    // The hook reaches the manager through this; it is cleared when the manager goes, so a hook
+    // left in an engine that outlives it does nothing.
+    std::shared_ptr<Tweens*> self_;
+};
+
+}  // namespace engine
