@@ -1,6 +1,7 @@
 // AudioSource: a component that plays a clip through the current Audio system — its main clip
 // (Play / Stop / Pause / UnPause, optionally looping) and any number of overlapping one-shots.
-// Volume and mute apply at once to what is playing. A disabled or destroyed source falls silent.
+// Volume and mute apply at once to what is playing. A disabled or destroyed source falls silent,
+// and with no Audio system running nothing plays.
 #pragma once
 
 #include "engine/audio/AudioClip.h"

@@ -31,11 +31,12 @@ template <class Self>
 class TweenControls {
 public:
     // Plays `loops` times (0 counts as 1); -1 repeats until killed. Set before a sequence that
-    // holds this tween starts.
+    // holds this tween starts. A sequence loops Incremental as Restart.
     Self SetLoops(int loops, LoopType type = LoopType::Restart) const;
     // Waits `seconds` (>= 0) after its first update before it starts and captures its start.
     Self SetDelay(float seconds) const;
-    // true: advances in real time, so it plays on at time scale 0. Default: scaled time.
+    // true: advances in real time, so it plays on at time scale 0. Default: scaled time. A tween
+    // inside a sequence keeps its sequence's clock.
     Self SetUpdate(bool unscaledTime) const;
     // After the final value is applied. A tween made inside the callback plays from the next frame.
     Self OnComplete(std::function<void()> fn) const;

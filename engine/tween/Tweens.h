@@ -79,7 +79,6 @@ private:
     bool Alive(uint32_t index, uint32_t generation) const;
     uint32_t Root(uint32_t index) const;
     static bool Matches(const detail::TweenSlot& slot, ObjectId target);
-    // Sequence building and handle calls that need the manager (Tweens.cpp).
     // Places a step at the end of a sequence that has not started; Append and Join name the tween.
     static void AddStep(detail::TweenId sequence, detail::SequenceStep&& step,
                         detail::TweenId tween = {});
@@ -96,7 +95,9 @@ private:
     // Before its start (a rewound tween in a sequence) the start value is applied.
     bool Apply(uint32_t index, bool beforeStart = false);
     bool TargetAlive(const detail::TweenSlot& slot) const;
+    // Seconds of all loops (of one, with infinite loops).
     double TotalDuration(uint32_t index);
+    // Places a sequence's steps on its timeline and sets its duration.
     void LayOut(uint32_t index);
     // Completes a tween whose final value is applied: OnComplete, then it dies.
     void Finish(uint32_t index);
@@ -112,8 +113,8 @@ private:
 
     std::vector<detail::TweenSlot> slots_;
     std::vector<uint32_t> free_;
-    uint32_t serial_;
-    uint64_t updates_ = 0;
+    uint32_t serial_;       // what handles find this manager by
+    uint64_t updates_ = 0;  // Update calls so far: tweens made during one wait for the next
     bool updating_ = false;
     Engine* engine_ = nullptr;
     uint64_t hook_ = 0;
