@@ -1,0 +1,26 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
+    shared_ = std::move(material);
+    ownsCopy_ = false;
+}
+
+Material& MeshRenderer::material() {
+    if (!ownsCopy_) {
+        auto copy = std::make_shared<Material>(shared_ ? *shared_ : Material{});
+        copy->name += " (Instance)";
+        shared_ = std::move(copy);
+        ownsCopy_ = true;
+    }
+    return *shared_;
+}
+
+Bounds MeshRenderer::bounds() const {
+    return Bounds::Transformed(transform().localToWorldMatrix(), PrimitiveBounds(mesh_));
+}
+
+}  // namespace engine

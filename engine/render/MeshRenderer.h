@@ -1,0 +1,45 @@
+// MeshRenderer: draws a primitive shape with a material, scaled, turned and placed by the
+// object's transform.
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() : Renderer(RendererKind::Mesh) {}
+
+    PrimitiveType mesh() const { return mesh_; }
+    void setMesh(PrimitiveType type) { mesh_ = type; }
+
+    // The material this renderer shares with others; null draws plain white.
+    const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
+    // Also drops a copy made by material().
+    void setSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: the first call copies the shared one (or a default) and
+    // puts the copy in its place, so changes touch no other renderer. Later calls return it.
+    Material& material();
+
+    bool castShadows() const { return castShadows_; }
+    void setCastShadows(bool on) { castShadows_ = on; }
+
+    // The unit primitive carried through the transform.
+    Bounds bounds() const override;
+
+    // The figure model the drawer poses instead of the primitive; empty for plain meshes.
+    virtual std::string_view model() const { return {}; }
+
+private:
+    PrimitiveType mesh_ = PrimitiveType::Box;
+    std::shared_ptr<Material> shared_;
+    bool ownsCopy_ = false;
+    bool castShadows_ = true;
+};
+
+}  // namespace engine

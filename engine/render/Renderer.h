@@ -1,0 +1,52 @@
+// Renderer: what every drawn component shares — the world box it covers, its place in the
+// drawing order, and whether any camera saw it in the last visibility pass.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+
+#include <string>
+
+namespace engine {
+
+class Engine;
+void UpdateVisibility(Engine& engine);
+
+enum class RendererKind { Sprite, Mesh, Trail, Particles };
+
+class Renderer : public Component {
+public:
+    ~Renderer() override;
+
+    RendererKind kind() const { return kind_; }
+    // The world box the renderer covers now.
+    virtual Bounds bounds() const = 0;
+    // False while there is nothing to draw (a sprite renderer without a picture); such a
+    // renderer is never visible.
+    virtual bool hasContent() const { return true; }
+
+    // Seen by at least one enabled camera in the last UpdateVisibility; false until then.
+    bool isVisible() const { return visible_; }
+
+    // Order within the sorting layer: higher draws over lower.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+    // A SortingLayers band; empty is "Default". An unknown name is kept (the bands may be set
+    // later) and draws in Default meanwhile.
+    const std::string& sortingLayerName() const { return sortingLayer_; }
+    void setSortingLayerName(std::string name);
+
+protected:
+    explicit Renderer(RendererKind kind);
+
+private:
+    friend void UpdateVisibility(Engine& engine);
+
+    RendererKind kind_;
+    bool visible_ = false;
+    int sortingOrder_ = 0;
+    std::string sortingLayer_;
+    size_t registryIndex_ = 0;
+};
+
+}  // namespace engine
