@@ -1,0 +1,31 @@
+// "Boot": the splash shown while the host is asked for the hub layout.
+#include "engine/ui/Image.h"
+#include "shell/LoadingUIType.h"
+#include "shell/Palette.h"
+#include "shell/SceneKit.h"
+#include "shell/Scenes.h"
+#include "shell/SplashLoadingBar.h"
+
+void BuildBoot(engine::Scene& scene) {
+    engine::GameObject& camera = MakeMainCamera(scene);
+    camera.AddComponent<LoadingUIType>();  // after the bridge, which it asks for the UI type
+
+    engine::GameObject& canvas = MakeCanvas(scene);
+    MakeImage(canvas, "Background", kFullScreen, "boot/background", palette::kNight);
+    MakeImage(canvas, "Logo", {{540, 1240}, {360, 360}}, "boot/logo", palette::kGold);
+    MakeText(canvas, "Title", {{540, 960}, {900, 140}}, "Pocket Arcade", 96, palette::kCream);
+    MakeText(canvas, "Subtitle", {{540, 850}, {900, 90}}, "口袋街机 · 六款小游戏", 56,
+             palette::kGold);
+
+    engine::Image& bar =
+        MakeImage(canvas, "LoadingBar", {{540, 480}, {720, 40}}, "boot/bar_back", palette::kPanel);
+    engine::Image& fill = MakeImage(bar.gameObject(), "Fill", {{540, 480}, {720, 40}},
+                                    "boot/bar_fill", palette::kMint);
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    fill.setFillAmount(0);
+    auto& progress = bar.gameObject().AddComponent<SplashLoadingBar>();
+    progress.fill = &fill;
+    progress.seconds = LoadingUIType::kBootSeconds;
+    MakeText(canvas, "LoadingText", {{540, 400}, {720, 60}}, "加载中…", 40, palette::kCream);
+}

@@ -1,0 +1,77 @@
+#include "shell/SceneKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shell/Service.h"
+
+namespace {
+
+constexpr int kLabelSize = 44;
+
+void Place(engine::GameObject& object, UiBox box) {
+    engine::RectTransform::Of(object).setSizeDelta(box.size);
+    object.transform().setPosition({box.centre.x, box.centre.y, 0});
+}
+
+}  // namespace
+
+engine::GameObject& MakeMainCamera(engine::Scene& scene, const MainCameraOptions& options) {
+    engine::GameObject& object = scene.Create("Main Camera");
+    object.setTag("MainCamera");
+    object.transform().setPosition(options.position);
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.setOrthographic(options.orthographic);
+    camera.setOrthographicSize(options.orthographicSize);
+    camera.setBackgroundColor(options.background);
+    object.AddComponent<Service>();
+    return object;
+}
+
+engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name) {
+    return engine::Canvas::Create(scene, std::move(name)).gameObject();
+}
+
+engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name, UiBox box) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    Place(object, box);
+    return object;
+}
+
+engine::Image& MakeImage(engine::GameObject& parent, std::string name, UiBox box,
+                         std::string sprite, engine::Color color) {
+    engine::GameObject& object = MakeGroup(parent, std::move(name), box);
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    return image;
+}
+
+engine::Text& MakeText(engine::GameObject& parent, std::string name, UiBox box, std::string text,
+                       int fontSize, engine::Color color, engine::TextAnchor alignment) {
+    engine::GameObject& object = MakeGroup(parent, std::move(name), box);
+    auto& label = object.AddComponent<engine::Text>();
+    label.setText(std::move(text));
+    label.setFontSize(fontSize);
+    label.color = color;
+    label.alignment = alignment;
+    label.raycastTarget = false;  // a label never hides its button from the pointer
+    return label;
+}
+
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
+                           UiBox box, std::string sprite, engine::Color color, std::string label,
+                           std::function<void()> onClick) {
+    engine::Image& image = MakeImage(parent, std::move(name), box, std::move(sprite), color);
+    engine::GameObject& object = image.gameObject();
+    auto& button = object.AddComponent<engine::Button>();
+    button.action = std::move(action);
+    button.targetGraphic = &image;
+    button.onClick.AddListener(std::move(onClick));
+    if (!label.empty()) MakeText(object, "Label", box, std::move(label), kLabelSize);
+    return button;
+}

@@ -1,0 +1,61 @@
+// SceneKit: the few builders every scene of the shell (and any game) uses to lay out its camera
+// and its UI. UI boxes are pixels of the 1080 × 1920 canvas, origin bottom-left, y up; the
+// Transform position of a UI object is its centre pixel.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+struct MainCameraOptions {
+    bool orthographic = true;
+    float orthographicSize = 5.0f;  // world units, half the view height
+    engine::Vector3 position{0, 0, -10};
+    engine::Color background = engine::Color::Hex(0x1b2838);
+};
+
+// "Main Camera": a Camera and the host bridge (Service).
+engine::GameObject& MakeMainCamera(engine::Scene& scene, const MainCameraOptions& options = {});
+
+struct UiBox {
+    engine::Vector2 centre;  // canvas pixels
+    engine::Vector2 size;
+};
+
+// The full canvas.
+inline constexpr UiBox kFullScreen{{540, 960}, {1080, 1920}};
+
+engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name = "Canvas");
+// An object with a RectTransform and nothing drawn (a page, a group).
+engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name, UiBox box);
+engine::Image& MakeImage(engine::GameObject& parent, std::string name, UiBox box,
+                         std::string sprite, engine::Color color = engine::Color::white);
+engine::Text& MakeText(engine::GameObject& parent, std::string name, UiBox box, std::string text,
+                       int fontSize, engine::Color color = engine::Color::white,
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A button drawn as `sprite` with a centred label (a child "Label"; none for an empty label).
+// `action` names the operation `onClick` calls.
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
+                           UiBox box, std::string sprite, engine::Color color, std::string label,
+                           std::function<void()> onClick);
+
+// A click handler that calls `op` on `target` while it lives (a destroyed target is skipped).
+template <class T>
+std::function<void()> Bind(T& target, void (T::*op)()) {
+    engine::Ref<T> ref(target);
+    return [ref, op] {
+        if (T* t = ref.get()) (t->*op)();
+    };
+}

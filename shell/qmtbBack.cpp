@@ -1,0 +1,7 @@
+#include "shell/qmtbBack.h"
+
+#include "shell/Service.h"
+
+void qmtbBack::Back() {
+    Service::ReturnToHub();
+}

@@ -1,0 +1,7 @@
+#include "shell/retry.h"
+
+#include "engine/core/Engine.h"
+
+void retry::retryy() {
+    engine::LoadScene("QMTB");
+}
