@@ -10,6 +10,12 @@ Bounds Bounds::FromMinMax(const Vector3& min, const Vector3& max) {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
+bool Bounds::IsFinite() const {
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(center[i]) || !std::isfinite(extents[i])) return false;
+    return true;
+}
+
 bool Bounds::Contains(const Vector3& p) const {
     Vector3 d = glm::abs(p - center);
     return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;

@@ -18,6 +18,9 @@ struct Bounds {
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
 
+    // False when a coordinate is NaN or infinite (a transform that went bad): such a box is
+    // never seen by a camera.
+    bool IsFinite() const;
     // Points on the faces count as inside.
     bool Contains(const Vector3& point) const;
     // Boxes that only touch count as intersecting.

@@ -9,12 +9,13 @@
 namespace engine {
 
 namespace {
-constexpr int64_t kMaxPassesPerAdvance = 64;  // a tiny looping clip cannot stall a long frame
-}
 
-void RunAnimationCallback(const std::function<void()>& fn, const AnimationClip& clip,
-                          const GameObject& object) {
-    if (!fn) return;
+constexpr int64_t kMaxPassesPerAdvance = 64;  // a tiny looping clip cannot stall a long frame
+
+// Logs instead of letting one failing callback stop the frame. A template, so the per-frame
+// pose call is not wrapped in a std::function that would allocate.
+template <class Fn>
+void Guarded(Fn&& fn, const AnimationClip& clip, const GameObject& object) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -22,6 +23,8 @@ void RunAnimationCallback(const std::function<void()>& fn, const AnimationClip& 
                    e.what());
     }
 }
+
+}  // namespace
 
 void ClipPlayer::Start(float seconds) {
     time_ = std::max(seconds, 0.0f);
@@ -42,7 +45,7 @@ float ClipPlayer::ClipTime(const AnimationClip& clip) const {
 void ClipPlayer::Sample(const AnimationClip& clip, GameObject& object) const {
     if (!clip.sample) return;
     const float t = ClipTime(clip);
-    RunAnimationCallback([&] { clip.sample(object, t); }, clip, object);
+    Guarded([&] { clip.sample(object, t); }, clip, object);
 }
 
 void ClipPlayer::Advance(const AnimationClip& clip, GameObject& object, float dt) {
@@ -68,7 +71,7 @@ void ClipPlayer::Advance(const AnimationClip& clip, GameObject& object, float dt
             const double at = static_cast<double>(pass) * length +
                               std::clamp(static_cast<double>(event.time), 0.0, length);
             if (!passed(at)) continue;
-            RunAnimationCallback(event.callback, clip, object);
+            if (event.callback) Guarded(event.callback, clip, object);
             if (serial_ != serial) return;
         }
     }

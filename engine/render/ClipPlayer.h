@@ -35,8 +35,4 @@ private:
     uint64_t serial_ = 0;
 };
 
-// Runs a clip's callback, logging instead of letting one failing callback stop the frame.
-void RunAnimationCallback(const std::function<void()>& fn, const AnimationClip& clip,
-                          const GameObject& object);
-
 }  // namespace engine

@@ -183,7 +183,9 @@ void BuildDrawList(Engine& engine, DrawList& out) {
     s.candidates.clear();
     for (Renderer* r : detail::RendererRegistry()) {
         if (!detail::LiveIn(*r, engine) || !r->isActiveAndEnabled() || !r->hasContent()) continue;
-        s.candidates.push_back({r, r->bounds(), Layers::Mask(r->gameObject().layer()),
+        const Bounds box = r->bounds();
+        if (!box.IsFinite()) continue;
+        s.candidates.push_back({r, box, Layers::Mask(r->gameObject().layer()),
                                 SortingLayers::IndexOf(r->sortingLayerName())});
     }
 
@@ -197,8 +199,12 @@ void BuildDrawList(Engine& engine, DrawList& out) {
         for (const Candidate& c : s.candidates) {
             if (!(mask & c.layerBit) || !frustum.Intersects(c.box)) continue;
             DrawItem item = Add(*c.renderer, pass, out);
-            s.entries.push_back({c.band, c.renderer->sortingOrder(), pass.Depth(c.box.center),
-                                 c.renderer->sequence(), item});
+            // Far-flung coordinates can overflow into a NaN depth; mixed with numbers it would
+            // break the sort's ordering.
+            float depth = pass.Depth(c.box.center);
+            if (std::isnan(depth)) depth = 0;
+            s.entries.push_back(
+                {c.band, c.renderer->sortingOrder(), depth, c.renderer->sequence(), item});
         }
         std::sort(s.entries.begin(), s.entries.end(), [](const SortEntry& a, const SortEntry& b) {
             if (a.band != b.band) return a.band < b.band;

@@ -69,11 +69,12 @@ void UpdateVisibility(Engine& engine) {
         if (r->isActiveAndEnabled() && r->hasContent() && !s.culls.empty()) {
             const uint32_t layerBit = Layers::Mask(r->gameObject().layer());
             const Bounds box = r->bounds();
-            for (const CameraCull& cull : s.culls)
-                if ((cull.mask & layerBit) && cull.frustum.Intersects(box)) {
-                    seen = true;
-                    break;
-                }
+            if (box.IsFinite())
+                for (const CameraCull& cull : s.culls)
+                    if ((cull.mask & layerBit) && cull.frustum.Intersects(box)) {
+                        seen = true;
+                        break;
+                    }
         }
         if (seen != r->visible_) {
             r->visible_ = seen;

@@ -137,6 +137,23 @@ TEST(Animator, PlayJumpsToAStateAndPosesAtOnceLoopsWrapTheirPose) {
     EXPECT_TRUE(s.animator.IsInState("Idle"));
 }
 
+TEST(Animator, AFailingCallbackIsLoggedAndPlayGoesOn) {
+    Engine engine;
+    std::vector<std::string> said;
+    AnimationClip clip{.name = "Wave", .length = 1, .loop = true};
+    clip.AddEvent(0.1f, [] { throw std::runtime_error("no hand"); });
+    clip.AddEvent(0.2f, [&said] { said.push_back("hello"); });
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Wave", clip);
+    auto& a = engine.CreateObject("waver").AddComponent<Animator>();
+    a.setController(c);
+    log::Capture capture;
+    for (int i = 0; i < 15; ++i) engine.Frame(kFrame);
+    EXPECT_TRUE(capture.Contains("animation 'Wave' on 'waver': a callback failed: no hand"));
+    EXPECT_EQ(said, std::vector<std::string>{"hello"});
+    EXPECT_NEAR(a.currentNormalizedTime(), 0.25f, 1e-4f);
+}
+
 TEST(AnimatorController, RefusesTransitionsThatCouldNeverWorkAsMeant) {
     struct Case {
         const char* what;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace engine;
@@ -75,6 +76,10 @@ TEST(Visibility, EachWayOfSwitchingARendererOffMakesItInvisible) {
          }},
         {"beyond the far plane",
          [](VisibilityScene& s, SpriteRenderer&) { s.camera.setFarClipPlane(5); }},
+        {"moved to a position that is not a number",
+         [](VisibilityScene&, SpriteRenderer& r) {
+             r.transform().setPosition({std::nanf(""), 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
