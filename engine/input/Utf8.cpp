@@ -73,12 +73,6 @@ char32_t Next(std::string_view text, size_t& pos) {
     return len == 0 ? kReplacement : cp;
 }
 
-size_t Length(std::string_view text) {
-    size_t count = 0;
-    for (size_t pos = 0; pos < text.size(); ++count) Next(text, pos);
-    return count;
-}
-
 void PopBack(std::string& text) {
     if (text.empty()) return;
     // Step back over continuation bytes to the lead byte, but never further than one sequence.

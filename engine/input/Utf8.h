@@ -17,8 +17,6 @@ std::string Sanitize(std::string_view text);
 // Decodes the code point starting at `pos` and moves `pos` past it. A malformed byte decodes as
 // U+FFFD and advances one byte. `pos` must be below text.size().
 char32_t Next(std::string_view text, size_t& pos);
-// Number of code points.
-size_t Length(std::string_view text);
 // Removes the last code point; an empty string stays empty.
 void PopBack(std::string& text);
 // The first `maxCodePoints` code points of `text`.

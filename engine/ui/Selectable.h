@@ -30,8 +30,6 @@ public:
     bool IsInteractable() const;
     State state() const;
     Color tint() const;
-    bool hovered() const { return hovered_; }
-    bool pressed() const { return pressed_; }
 
     bool ReceivesPointer() const override { return true; }
     void OnPointerEnter(PointerEventData& e) final;

@@ -29,13 +29,17 @@ TEST_F(InputTest, APointerPressCountsAsAnyKeyDown) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
 }
 
-TEST_F(InputTest, TypedTextIsTheFramesTextOnly) {
+TEST_F(InputTest, TypedTextAndScrollAreTheFramesOnly) {
     input.QueueText("小");
     input.QueueText("明a");
+    input.QueueScroll({0, 1});
+    input.QueueScroll({0, 2});
     Frame();
     EXPECT_EQ(Input::inputString(), "小明a");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 3));
     Frame();
     EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
 }
 
 TEST_F(InputTest, MalformedTextAndKeysAreLogged) {

@@ -20,8 +20,7 @@ TEST(Utf8, PopBackRemovesOneWholeCodePoint) {
     }
 }
 
-TEST(Utf8, LengthPrefixAndValidity) {
-    EXPECT_EQ(utf8::Length("小明ab"), 4u);
+TEST(Utf8, PrefixAndValidity) {
     EXPECT_EQ(utf8::Prefix("小明ab", 3), "小明a");
     EXPECT_EQ(utf8::Prefix("ab", 9), "ab");
     EXPECT_TRUE(utf8::IsValid("小明"));
