@@ -18,6 +18,7 @@ public:
                       engine::HostKind host = engine::HostKind::Record,
                       engine::AutoHost::Switches switches = {});
 
+    engine::Runtime& runtime() { return runtime_; }
     engine::Engine& engine() { return runtime_.engine(); }
     engine::InputState& input() { return runtime_.input(); }
     const std::string& scene() { return engine().activeSceneName(); }
