@@ -3,9 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/DriverQueries.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +77,12 @@ std::optional<engine::KeyCode> KeyByName(std::string_view name) {
     return std::nullopt;
 }
 
+// The words on a button: its first text, inactive parts excluded.
+std::string Label(const engine::Button& b) {
+    const engine::Text* t = b.gameObject().GetComponentInChildren<engine::Text>();
+    return t ? t->text() : std::string();
+}
+
 std::string PathOf(const engine::GameObject& o) {
     return o.transform().Path();
 }
@@ -111,9 +118,9 @@ struct Driver::Impl {
         r["scale"] = Vec(o.transform().localScale());
         if (auto* t = o.GetComponent<engine::Text>()) r["text"] = t->text();
         if (auto* g = o.GetComponent<engine::Graphic>())
-            r["color"] = Col(g->color());
+            r["color"] = Col(g->color);
         else if (auto* s = o.GetComponent<engine::SpriteRenderer>())
-            r["color"] = Col(s->color);
+            r["color"] = Col(s->color());
         return r;
     }
 
@@ -158,8 +165,8 @@ struct Driver::Impl {
             for (engine::Button* b : engine::ActiveButtons(e))
                 list.push_back({{"path", PathOf(b->gameObject())},
                                 {"action", b->action},
-                                {"text", engine::ButtonLabel(*b)},
-                                {"interactable", b->interactable()}});
+                                {"text", Label(*b)},
+                                {"interactable", b->interactable}});
             out["buttons"] = list;
         } else if (name == "press") {
             engine::Button* target = nullptr;
@@ -179,7 +186,7 @@ struct Driver::Impl {
             if (!target->gameObject().activeInHierarchy())
                 throw CommandError("the button \"" + PathOf(target->gameObject()) +
                                    "\" is not shown");
-            Tap(d, engine::ButtonCentre(*target));
+            Tap(d, engine::ScreenCentre(*target));
             out["frame"] = e.time().frameCount;
         } else if (name == "tap") {
             Tap(d, ToScreen(cmd));

@@ -2,6 +2,8 @@
 
 #include "engine/host/Host.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Visibility.h"
+#include "engine/runtime/SpritePicker.h"
 
 namespace engine {
 
@@ -22,8 +24,10 @@ Runtime::Runtime(RuntimeOptions options)
     engine_.AddHook(FramePhase::HostMessages, [this] { DeliverHostMessages(engine_, queue_); });
     input_.Attach(engine_);
     events_.Attach(engine_);
+    events_.worldRaycaster = PickSprite;
     tweens_.Attach(engine_);
     audio_.Attach(engine_);
+    engine_.AddHook(FramePhase::Render, [this] { UpdateVisibility(engine_); });
     // Changes of a frame are committed when it ends, so a killed process loses at most the
     // frame it was in.
     engine_.AddHook(FramePhase::FrameEnd, [this] { prefs_->Commit(); });

@@ -1,7 +1,8 @@
 #include "tests/support/Headless.h"
 
 #include "app/AllScenes.h"
-#include "engine/ui/DriverQueries.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiQuery.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -67,7 +68,7 @@ void Headless::Tap(Vector2 screen) {
 void Headless::Press(std::string_view action) {
     for (Button* b : ActiveButtons(engine()))
         if (b->action == action) {
-            Tap(ButtonCentre(*b));
+            Tap(ScreenCentre(*b));
             return;
         }
     throw std::runtime_error("no active button calls " + std::string(action));
