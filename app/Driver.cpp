@@ -166,7 +166,7 @@ struct Driver::Impl {
                 list.push_back({{"path", PathOf(b->gameObject())},
                                 {"action", b->action},
                                 {"text", Label(*b)},
-                                {"interactable", b->interactable}});
+                                {"interactable", b->IsInteractable()}});
             out["buttons"] = list;
         } else if (name == "press") {
             engine::Button* target = nullptr;
