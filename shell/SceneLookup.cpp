@@ -3,8 +3,12 @@
 #include "engine/core/Engine.h"
 
 engine::GameObject* FindUnder(std::string_view root, std::string_view path) {
-    engine::GameObject* r = engine::Find(root);
-    if (!r) return nullptr;
-    engine::Transform* t = r->transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
+    engine::Engine& engine = engine::Engine::Current();
+    for (engine::GameObject* o : engine.AllObjects()) {
+        if (&o->scene() != &engine.activeScene() || !o->activeInHierarchy() || o->name() != root)
+            continue;
+        engine::Transform* t = o->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
+    }
+    return nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 // Small stand-ins for the game scenes, with the panels the back key looks at (all visible).
@@ -14,8 +16,9 @@ void GameScenes(engine::Engine& e) {
     auto withPanels = [](std::vector<std::pair<const char*, const char*>> panels) {
         return [panels](engine::Scene& s) {
             MakeMainCamera(s);
+            std::map<std::string, engine::GameObject*> roots;
             for (auto [root, child] : panels) {
-                engine::GameObject* r = s.engine().Find(root);
+                auto& r = roots[root];
                 if (!r) r = &s.Create(root);
                 r->CreateChild(child);
             }
@@ -49,6 +52,13 @@ TEST_F(Exit, TheCrowdMenuAsksForTheUiTypeAndReturnsOnlyWhileShowing) {
     app.TakeCalls();
     EXPECT_EQ(Back(), "GameStart1");
     EXPECT_EQ(app.TakeMethods().front(), "get_UI_Type");
+}
+
+TEST_F(Exit, AKeptCanvasOfAnEarlierSceneDoesNotHideTheCrowdMenu) {
+    engine::GameObject& kept = app.engine().CreateObject("Canvas");
+    app.engine().DontDestroyOnLoad(kept);
+    app.Load("Gameplay");
+    EXPECT_EQ(Back(), "GameStart1");
 }
 
 TEST_F(Exit, TheSnowballNameScreenStopsItsMusicAndReturnsToTheStoredHub) {
