@@ -515,6 +515,7 @@ void Engine::DestroyImmediate(GameObject& object) {
             if (c.routineCount_ > 0) scheduler_.StopAll(&c);
             if (c.awoken_ && !c.destroyed_) Call(c, &Component::OnDestroy, "OnDestroy");
             c.destroyed_ = true;
+            o->lookups_.clear();
         }
     }
     if (Transform* parent = object.transform_->parent_) {
@@ -541,6 +542,7 @@ void Engine::DestroyImmediate(Component& component) {
     if (component.routineCount_ > 0) scheduler_.StopAll(&component);
     if (component.awoken_) Call(component, &Component::OnDestroy, "OnDestroy");
     component.destroyed_ = true;
+    component.gameObject_->lookups_.clear();
     component.Retire();
     auto& list = component.gameObject_->components_;
     auto it =

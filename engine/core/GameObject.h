@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -56,13 +57,24 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        // Lookups repeat every frame (UI layout walks parents), so each type's answer is kept
+        // until the components change; a dynamic_cast per component costs far more.
+        const std::type_info* type = &typeid(T);
+        for (const CachedLookup& e : lookups_)
+            if (e.type == type) return static_cast<T*>(e.component);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (!GetComponent<T>()) return out;  // the cached answer spares a cast per component
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
@@ -118,6 +130,11 @@ private:
     bool destroyed_ = false;
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
+    struct CachedLookup {
+        const std::type_info* type;
+        void* component;  // a T* for that type, or nullptr when there is none
+    };
+    mutable std::vector<CachedLookup> lookups_;  // cleared whenever components_ changes
 };
 
 template <class T>

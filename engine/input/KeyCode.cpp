@@ -26,9 +26,12 @@ const std::array<std::string, kKeyCodeCount>& Names() {
         for (int i = 0; i < 10; ++i)
             n[static_cast<size_t>(KeyCode::Alpha0) + static_cast<size_t>(i)] =
                 std::string(1, static_cast<char>('0' + i));
-        for (int i = 0; i < 12; ++i)
-            n[static_cast<size_t>(KeyCode::F1) + static_cast<size_t>(i)] =
-                "f" + std::to_string(i + 1);
+        for (int i = 0; i < 12; ++i) {
+            // Built in two steps: GCC 12 warns falsely about `"f" + std::to_string(...)` at -O2.
+            std::string name = "f";
+            name += std::to_string(i + 1);
+            n[static_cast<size_t>(KeyCode::F1) + static_cast<size_t>(i)] = std::move(name);
+        }
         return n;
     }();
     return names;
