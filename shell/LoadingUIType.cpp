@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "shell/GlobalValue.h"
+#include "shell/Service.h"
 
 void LoadingUIType::Awake() {
     service = Service::OnMainCamera();
@@ -18,12 +19,7 @@ void LoadingUIType::Start() {
     Invoke([this] { GotoNext(); }, kBootSeconds);
 }
 
+// The boot opens the hub by the same rule every game's back action uses.
 void LoadingUIType::GotoNext() {
-    int32_t type = GlobalValue::UITpyeAppear();
-    if (type == 1)
-        engine::LoadScene("GameStart1");
-    else if (type == 2)
-        engine::LoadScene("GameStart2");
-    else
-        engine::log::Warn("boot: UI type {} names no hub; staying on the boot screen", type);
+    Service::ReturnToHub();
 }

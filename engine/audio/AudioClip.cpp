@@ -14,15 +14,19 @@ AudioClip::AudioClip(std::string name, float length, int frequency, int channels
       channels_(channels),
       samples_(std::move(samples)) {}
 
+// A clip needs at least one sample a second and one channel; says why when it has not.
+static bool ValidShape(const std::string& name, int frequency, int channels) {
+    if (frequency >= 1 && channels >= 1) return true;
+    log::Error(
+        "audio clip '{}' needs a sample rate and a channel count of 1 or more, not {} and {}; it "
+        "is not made",
+        name, frequency, channels);
+    return false;
+}
+
 AudioClipRef AudioClip::FromSamples(std::string name, int frequency, int channels,
                                     std::vector<int16_t> samples) {
-    if (frequency < 1 || channels < 1) {
-        log::Error(
-            "audio clip '{}' needs a sample rate and a channel count of 1 or more, not {} "
-            "and {}; it is not made",
-            name, frequency, channels);
-        return nullptr;
-    }
+    if (!ValidShape(name, frequency, channels)) return nullptr;
     if (size_t extra = samples.size() % static_cast<size_t>(channels); extra != 0) {
         log::Warn(
             "audio clip '{}' has {} samples, not a whole number of {}-channel frames; the "
@@ -38,13 +42,7 @@ AudioClipRef AudioClip::FromSamples(std::string name, int frequency, int channel
 
 AudioClipRef AudioClip::OfLength(std::string name, float lengthSeconds, int frequency,
                                  int channels) {
-    if (frequency < 1 || channels < 1) {
-        log::Error(
-            "audio clip '{}' needs a sample rate and a channel count of 1 or more, not {} "
-            "and {}; it is not made",
-            name, frequency, channels);
-        return nullptr;
-    }
+    if (!ValidShape(name, frequency, channels)) return nullptr;
     if (!(lengthSeconds >= 0) || !std::isfinite(lengthSeconds)) {
         log::Warn("audio clip '{}' cannot last {} s; it lasts 0 s", name, lengthSeconds);
         lengthSeconds = 0;
