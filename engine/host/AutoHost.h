@@ -29,7 +29,7 @@ public:
 
     const AutoHostSwitches& switches() const { return switches_; }
     // "gameExit" was called: the app should quit.
-    bool exitRequested() const { return exitRequested_; }
+    bool exitRequested() const override { return exitRequested_; }
 
 private:
     HostMessageQueue& queue_;

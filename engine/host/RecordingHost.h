@@ -18,6 +18,8 @@ public:
     // The calls so far, oldest first; the record is empty afterwards.
     std::vector<HostCall> TakeCalls();
     void Clear() { calls_.clear(); }
+    // "gameExit" was called and this host lets the app leave; a recording host never does.
+    virtual bool exitRequested() const { return false; }
 
 private:
     std::vector<HostCall> calls_;

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Visibility.h"
@@ -12,13 +13,13 @@ Runtime::Runtime(RuntimeOptions options)
       prefs_(options.prefsFile ? std::make_unique<PrefsStore>(*options.prefsFile)
                                : std::make_unique<PrefsStore>()) {
     Prefs::Install(prefs_.get());
-    if (options.host == HostKind::Auto) {
-        auto host = std::make_unique<AutoHost>(queue_, options.switches);
-        auto_ = host.get();
-        host_ = std::move(host);
-    } else {
-        host_ = std::make_unique<RecordingHost>();
+    if (options.makeHost) {
+        host_ = options.makeHost(queue_);
+        if (!host_) log::Error("runtime: the host maker made no host; recording calls instead");
+    } else if (options.host == HostKind::Auto) {
+        host_ = std::make_unique<AutoHost>(queue_, options.switches);
     }
+    if (!host_) host_ = std::make_unique<RecordingHost>();
     Host::Install(host_.get());
 
     engine_.AddHook(FramePhase::HostMessages, [this] { DeliverHostMessages(engine_, queue_); });
@@ -49,7 +50,7 @@ std::vector<HostCall> Runtime::TakeHostCalls() {
     return host_->TakeCalls();
 }
 bool Runtime::exitRequested() const {
-    return auto_ && auto_->exitRequested();
+    return host_->exitRequested();
 }
 
 }  // namespace engine

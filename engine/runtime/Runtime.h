@@ -27,6 +27,8 @@ struct RuntimeOptions {
     std::optional<std::filesystem::path> prefsFile;  // none: settings in memory only
     HostKind host = HostKind::Record;
     AutoHost::Switches switches;
+    // Makes the host when set (the window's DesktopHost); `host` and `switches` are then unused.
+    std::function<std::unique_ptr<RecordingHost>(HostMessageQueue&)> makeHost;
     // Registers the app's scenes on the fresh engine.
     std::function<void(Engine&)> registerScenes;
 };
@@ -45,7 +47,7 @@ public:
     Audio& audio() { return audio_; }
     HostMessageQueue& hostQueue() { return queue_; }
     HostActivity& host() { return *host_; }
-    // The host's record of calls (both stand-ins keep one).
+    // The host's record of calls (every stand-in keeps one).
     const std::vector<HostCall>& hostCalls() const;
     std::vector<HostCall> TakeHostCalls();
     // Set when the host was asked to leave the app.
@@ -57,8 +59,7 @@ private:
     Engine engine_;
     std::unique_ptr<PrefsStore> prefs_;
     HostMessageQueue queue_;
-    std::unique_ptr<RecordingHost> host_;  // both stand-ins record their calls
-    AutoHost* auto_ = nullptr;             // the same object when the host answers by itself
+    std::unique_ptr<RecordingHost> host_;  // every stand-in records its calls
     InputState input_;
     EventSystem events_;
     Tweens tweens_;
