@@ -177,10 +177,7 @@ struct Driver::Impl {
             } else {
                 std::string action = Text(cmd, "action");
                 for (engine::Button* b : engine::ActiveButtons(e))
-                    if (b->action == action) {
-                        target = b;
-                        break;
-                    }
+                    if (b->action == action) target = b;  // the top-most, as a finger finds it
                 if (!target) throw CommandError("no active button calls \"" + action + "\"");
             }
             if (!target->gameObject().activeInHierarchy())

@@ -66,12 +66,12 @@ void Headless::Tap(Vector2 screen) {
 }
 
 void Headless::Press(std::string_view action) {
+    // The top-most button of that action, as a finger would find it.
+    Button* target = nullptr;
     for (Button* b : ActiveButtons(engine()))
-        if (b->action == action) {
-            Tap(ScreenCentre(*b));
-            return;
-        }
-    throw std::runtime_error("no active button calls " + std::string(action));
+        if (b->action == action) target = b;
+    if (!target) throw std::runtime_error("no active button calls " + std::string(action));
+    Tap(ScreenCentre(*target));
 }
 
 void Headless::Key(KeyCode key) {
