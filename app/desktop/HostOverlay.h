@@ -1,0 +1,74 @@
+// HostOverlay: where the desktop host shows its screens — a canvas over the whole screen, drawn
+// above every scene and kept across scene loads. It holds at most one host screen at a time,
+// over a dim that takes every pointer hit so that the game below is not clicked, and above it
+// the switches panel and the toasts. The person's choices go out as answers on the host's
+// message queue.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/host/AutoHost.h"
+#include "engine/host/HostMessageQueue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace arcade::desktop {
+
+class SettingsPanel;
+class ToastQueue;
+
+class HostOverlay : public engine::Component {
+public:
+    static constexpr int kSortingOrder = 30000;  // above any canvas a scene makes
+
+    HostOverlay(engine::HostMessageQueue& queue, std::shared_ptr<engine::AutoHostSwitches> switches)
+        : queue_(queue), switches_(std::move(switches)) {}
+
+    // Makes the persistent root "HostOverlay" with its canvas, dim, panel and toasts.
+    // `queue` must outlive the overlay.
+    static HostOverlay& Create(engine::Engine& engine, engine::HostMessageQueue& queue,
+                               std::shared_ptr<engine::AutoHostSwitches> switches);
+
+    // Closes the open screen, if any, and gives the empty root of the next one, named `name`,
+    // covering the screen above the dim.
+    engine::GameObject& OpenScreen(std::string name);
+    void CloseScreen();
+    // The open screen's root, or nullptr.
+    engine::GameObject* screen() const { return screen_.get(); }
+
+    // Posts an answer for the bridge on "Main Camera"; it arrives before the next frame.
+    void Answer(std::string_view operation, std::string_view argument);
+    // A click handler that answers and then closes the screen, while the overlay lives.
+    std::function<void()> Replying(std::string operation, std::string argument);
+    // A click handler that closes the screen without an answer.
+    std::function<void()> Closing();
+
+    void Toast(std::string text);
+    ToastQueue& toasts();
+
+    void ToggleSettings();
+    SettingsPanel& settings();
+    engine::AutoHostSwitches& switches() { return *switches_; }
+    // Sets the comment switch off, as the phone's host does once the app is rated.
+    void MarkRated();
+
+    // Which of our games the next house advert shows: each in turn.
+    size_t NextAdvertGame() { return adverts_++; }
+
+private:
+    engine::HostMessageQueue& queue_;
+    std::shared_ptr<engine::AutoHostSwitches> switches_;
+    engine::Ref<engine::GameObject> dim_;
+    engine::Ref<engine::GameObject> screen_;
+    engine::Ref<SettingsPanel> settings_;
+    engine::Ref<ToastQueue> toasts_;
+    size_t adverts_ = 0;
+};
+
+}  // namespace arcade::desktop
