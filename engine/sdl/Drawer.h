@@ -1,0 +1,46 @@
+// Drawer: draws whole frames of an Engine onto an SDL renderer — every camera by depth (its
+// clear, sprites, meshes, trails, particles), then the UI on top — on the reference screen
+// letterboxed into the renderer's output with black bars. The window and Offscreen both draw
+// through it. Only the renderer's type is named here, so callers need no SDL headers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Engine;
+
+class Drawer {
+public:
+    struct TextStats {
+        uint64_t hits = 0;       // runs of text found already rendered
+        uint64_t misses = 0;     // runs rendered
+        uint64_t evictions = 0;  // rendered runs dropped, least recently used first
+        size_t entries = 0;      // rendered runs kept
+    };
+
+    // Draws into `renderer`, which the caller owns and keeps alive longer than the drawer.
+    // Opens the font (see Fonts.h) and, when it opens, installs a TextMeasurer that asks it.
+    explicit Drawer(SDL_Renderer* renderer);
+    ~Drawer();  // takes its TextMeasurer back out if it is still the installed one
+    Drawer(const Drawer&) = delete;
+    Drawer& operator=(const Drawer&) = delete;
+
+    // Draws one frame of what `engine` shows now. Does not present: the window calls
+    // SDL_RenderPresent (after anything it draws on top, or a SaveRendererPng).
+    void Draw(Engine& engine);
+
+    // False when no font could be opened; texts are then skipped.
+    bool hasFont() const;
+    TextStats textStats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

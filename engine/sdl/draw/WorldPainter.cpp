@@ -1,0 +1,153 @@
+#include "engine/sdl/draw/WorldPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::draw {
+namespace {
+
+constexpr float kAlignedSlack = 0.01f;  // pixels
+
+bool Same(float a, float b) {
+    return std::fabs(a - b) <= kAlignedSlack;
+}
+
+// Corners bottom-left, bottom-right, top-right, top-left forming an upright rectangle (flipped
+// or not), which a plain copy draws faster than triangles.
+bool Upright(const std::array<Vector3, 4>& c) {
+    return Same(c[0].y, c[1].y) && Same(c[2].y, c[3].y) && Same(c[0].x, c[3].x) &&
+           Same(c[1].x, c[2].x);
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+void WorldPainter::BeginFrame(const Color& clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void WorldPainter::BeginCamera(const CameraView& view) {
+    FlushMeshes();
+    view_ = view;
+    const Rect viewport{view.pixelRect.x, view.pixelRect.y, view.pixelRect.width,
+                        view.pixelRect.height};
+    const SDL_Rect clip = screen_.ClipRect(viewport);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (view.clearFlags == CameraClearFlags::SolidColor) {
+        // The screen behind a camera is opaque: a see-through background would only show in
+        // screenshots.
+        const SDL_Color c = ToSdl(view.backgroundColor);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        const SDL_FRect area = screen_.FRect(viewport);
+        SDL_RenderFillRectF(renderer_, &area);
+    }
+}
+
+void WorldPainter::DrawSprite(const SpriteDraw& s) {
+    FlushMeshes();
+    if (!(s.color.a > 0)) return;
+    for (const Vector3& c : s.corners)
+        if (!Finite(c) || Behind(c)) return;
+    const PictureTexture picture = pictures_.Get(s.sprite);
+    SDL_Texture* texture = picture.texture ? picture.texture : shapes_.roundedBox();
+    if (!texture) return;
+    const auto& c = s.corners;
+
+    if (Upright(c)) {
+        const float left = std::min(c[0].x, c[1].x), right = std::max(c[0].x, c[1].x);
+        const float bottom = std::min(c[0].y, c[3].y), top = std::max(c[0].y, c[3].y);
+        int flip = SDL_FLIP_NONE;
+        if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
+        const SDL_FRect dst = screen_.FRect({left, bottom, right - left, top - bottom});
+        Modulate(texture, s.color);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // Turned or seen at a slant: the picture mapped onto the four corners.
+    const SDL_Color color = ToSdl(s.color);
+    static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    vertices_.clear();
+    for (int i = 0; i < 4; ++i) vertices_.push_back({screen_.Point(c[i].x, c[i].y), color, kUv[i]});
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    ResetModulation(texture);
+    Geometry(texture);
+}
+
+void WorldPainter::DrawMesh(const MeshDraw& mesh) {
+    SDL_Texture* texture = mesh.texture.empty() ? nullptr : pictures_.Get(mesh.texture).texture;
+    meshes_.Add(mesh, view_, texture, screen_);
+}
+
+void WorldPainter::DrawTrail(std::span<const TrailVertex> points) {
+    FlushMeshes();
+    if (points.size() < 2) return;
+    vertices_.clear();
+    indices_.clear();
+    Vector2 side{0, 1};  // kept from the last point that had a direction
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2 before(points[i > 0 ? i - 1 : i].screen);
+        const Vector2 after(points[i + 1 < points.size() ? i + 1 : i].screen);
+        const Vector2 along = after - before;
+        if (glm::dot(along, along) > 1e-8f) side = glm::normalize(Vector2(-along.y, along.x));
+        const Vector2 p(points[i].screen);
+        const Vector2 offset = side * (std::max(points[i].width, 0.0f) * 0.5f);
+        const SDL_Color color = ToSdl(points[i].color);
+        vertices_.push_back({screen_.Point(p + offset), color, {0, 0}});
+        vertices_.push_back({screen_.Point(p - offset), color, {0, 0}});
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        if (Behind(points[i].screen) || Behind(points[i + 1].screen)) continue;
+        if (!Finite(points[i].screen) || !Finite(points[i + 1].screen)) continue;
+        const int a = static_cast<int>(2 * i);
+        indices_.insert(indices_.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+    }
+    Geometry(nullptr);
+}
+
+void WorldPainter::DrawParticles(std::span<const ParticleVertex> particles) {
+    FlushMeshes();
+    SDL_Texture* dot = shapes_.softDot();
+    if (!dot) return;
+    vertices_.clear();
+    indices_.clear();
+    for (const ParticleVertex& p : particles) {
+        if (!(p.size > 0) || !(p.color.a > 0) || !Finite(p.screen) || Behind(p.screen)) continue;
+        const float r = p.size * 0.5f;
+        const SDL_Color color = ToSdl(p.color);
+        const int a = static_cast<int>(vertices_.size());
+        vertices_.push_back({screen_.Point(p.screen.x - r, p.screen.y - r), color, {0, 1}});
+        vertices_.push_back({screen_.Point(p.screen.x + r, p.screen.y - r), color, {1, 1}});
+        vertices_.push_back({screen_.Point(p.screen.x + r, p.screen.y + r), color, {1, 0}});
+        vertices_.push_back({screen_.Point(p.screen.x - r, p.screen.y + r), color, {0, 0}});
+        indices_.insert(indices_.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+    }
+    ResetModulation(dot);
+    Geometry(dot);
+}
+
+void WorldPainter::EndFrame() {
+    FlushMeshes();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WorldPainter::FlushMeshes() {
+    if (!meshes_.empty()) meshes_.Flush(renderer_);
+}
+
+void WorldPainter::Geometry(SDL_Texture* texture) {
+    if (indices_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+}  // namespace engine::draw

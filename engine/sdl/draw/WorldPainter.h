@@ -1,0 +1,48 @@
+// WorldPainter: the RenderBackend that plays a DrawList onto an SDL renderer — per camera its
+// clear, then sprites (pictures, or a rounded box when a picture is missing), meshes, trails as
+// ribbons and particles as soft dots, in the list's order.
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+#include "engine/sdl/draw/MeshPainter.h"
+#include "engine/sdl/draw/PictureTextures.h"
+#include "engine/sdl/draw/ShapeTextures.h"
+
+#include <vector>
+
+namespace engine::draw {
+
+class WorldPainter final : public RenderBackend {
+public:
+    WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes)
+        : renderer_(renderer), pictures_(pictures), shapes_(shapes) {}
+
+    // The screen the next frame is drawn on (its height is where y flips).
+    void SetScreen(const ScreenSpace& screen) { screen_ = screen; }
+
+    void BeginFrame(const Color& clear) override;
+    void BeginCamera(const CameraView& view) override;
+    void DrawSprite(const SpriteDraw& sprite) override;
+    void DrawMesh(const MeshDraw& mesh) override;
+    void DrawTrail(std::span<const TrailVertex> points) override;
+    void DrawParticles(std::span<const ParticleVertex> particles) override;
+    void EndFrame() override;
+
+private:
+    // Meshes queued so far are drawn before anything else that comes later in the order.
+    void FlushMeshes();
+    // Behind the eye of a perspective camera, where the projection turns inside out.
+    bool Behind(const Vector3& screen) const { return !view_.orthographic && !(screen.z > 0); }
+    void Geometry(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    PictureTextures& pictures_;
+    const ShapeTextures& shapes_;
+    ScreenSpace screen_{1920};
+    CameraView view_;
+    MeshPainter meshes_;
+    std::vector<SDL_Vertex> vertices_;  // reused from call to call
+    std::vector<int> indices_;
+};
+
+}  // namespace engine::draw
