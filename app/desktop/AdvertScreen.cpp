@@ -14,7 +14,10 @@ namespace arcade::desktop {
 
 void BuildAdvert(engine::GameObject& root, HostOverlay& overlay, const GameEntry& game) {
     engine::GameObject& card = Card(root, "Card", {{540, 960}, {1000, 1800}}).gameObject();
-    Label(card, "Tag", {{160, 1790}, {160, 60}}, "广告", 34, colors::kMuted);
+    engine::GameObject& tag =
+        Picture(card, "Tag", {{150, 1790}, {120, 56}}, "ui/button_gray", colors::kGray)
+            .gameObject();
+    Label(tag, "Label", {{150, 1790}, {120, 56}}, "广告", 30, colors::kMuted);
     Picture(card, "Poster", {{540, 1250}, {880, 880}}, std::string(game.picture),
             engine::Color::Hex(game.color));
     Label(card, "Name", {{540, 700}, {900, 100}}, std::string(game.name), 76);
