@@ -65,6 +65,10 @@ void Drawer::Draw(Engine& engine) {
     if (d.fonts->Refresh()) {
         d.texts.Clear();
         d.InstallMeasurer();
+    } else if (d.measurer && &TextMeasurer::Current() != d.measurer.get()) {
+        // Another drawer (an offscreen for a screenshot) put its own in, or took it out as it
+        // went.
+        TextMeasurer::Install(d.measurer);
     }
     const int width = engine.config().screenWidth, height = engine.config().screenHeight;
     int lw = 0, lh = 0;

@@ -24,7 +24,8 @@ public:
     };
 
     // Draws into `renderer`, which the caller owns and keeps alive longer than the drawer.
-    // Opens the font (see Fonts.h) and, when it opens, installs a TextMeasurer that asks it.
+    // Opens the font (see Fonts.h) and, when it opens, installs a TextMeasurer that asks it;
+    // each frame puts it back if another drawer replaced it meanwhile.
     explicit Drawer(SDL_Renderer* renderer);
     ~Drawer();  // takes its TextMeasurer back out if it is still the installed one
     Drawer(const Drawer&) = delete;

@@ -1,0 +1,136 @@
+// 3D meshes through a perspective camera: flat-shaded by the sun, sorted far to near per
+// triangle, back faces and what is behind the near plane cut away.
+#include "DrawFixture.h"
+
+#include "engine/render/MeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// The front face of a box seen head on: ambient plus the sun's share on a face towards −z.
+int FrontShade(float channel = 1) {
+    const float sun = glm::dot(Vector3(0, 0, -1), glm::normalize(Vector3(0.35f, 0.8f, -0.5f)));
+    return static_cast<int>(std::lround(channel * (0.45f + 0.55f * sun) * 255));
+}
+
+}  // namespace
+
+class MeshDrawTest : public DrawTest {
+protected:
+    Camera& Perspective(Vector3 position, Vector3 euler = {0, 0, 0}) {
+        GameObject& o = engine.CreateObject("Main Camera");
+        o.transform().setPosition(position);
+        o.transform().setRotation(math::Euler(euler));
+        auto& camera = o.AddComponent<Camera>();
+        camera.setBackgroundColor(Color::blue);
+        return camera;
+    }
+    MeshRenderer& Mesh(PrimitiveType type, Vector3 position, Color color = Color::white,
+                       Vector3 euler = {0, 0, 0}, Vector3 scale = {1, 1, 1}) {
+        GameObject& o = engine.CreateObject("Mesh");
+        o.transform().setPosition(position);
+        o.transform().setRotation(math::Euler(euler));
+        o.transform().setLocalScale(scale);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.setMesh(type);
+        r.material().color = color;
+        return r;
+    }
+};
+
+TEST_F(MeshDrawTest, ABoxHeadOnCoversTheCentreInItsShadedColour) {
+    Perspective({0, 0, -5});
+    Mesh(PrimitiveType::Box, {0, 0, 0});
+    Draw();
+    const int shade = FrontShade();
+    EXPECT_TRUE(Centre().Near({shade, shade, shade}, 2)) << Centre() << " vs " << shade;
+    EXPECT_EQ(At(10, 10), kBlue);
+}
+
+TEST_F(MeshDrawTest, FacesTurnedDifferentlyFromTheSunGetDifferentShades) {
+    Perspective({0, 0, -5});
+    Mesh(PrimitiveType::Box, {0, 0, 0}, Color::white, {0, 45, 0});
+    Draw();
+    const Vector3 sun = glm::normalize(Vector3(0.35f, 0.8f, -0.5f));
+    auto shade = [&](Vector3 normal) {
+        const float s = 0.45f + 0.55f * std::max(0.0f, glm::dot(glm::normalize(normal), sun));
+        const int v = static_cast<int>(std::lround(s * 255));
+        return Rgb{v, v, v};
+    };
+    EXPECT_TRUE(At(490, 960).Near(shade({-1, 0, -1}), 2)) << At(490, 960);
+    EXPECT_TRUE(At(590, 960).Near(shade({1, 0, -1}), 2)) << At(590, 960);
+}
+
+TEST_F(MeshDrawTest, EveryPrimitiveFacingTheCameraCoversTheCentre) {
+    struct Case {
+        PrimitiveType type;
+        Vector3 euler, scale;
+    };
+    for (const Case& c :
+         {Case{PrimitiveType::Box, {}, {1, 1, 1}}, Case{PrimitiveType::Sphere, {}, {1, 1, 1}},
+          Case{PrimitiveType::Capsule, {}, {1, 1, 1}}, Case{PrimitiveType::Cylinder, {}, {1, 1, 1}},
+          Case{PrimitiveType::Plane, {-90, 0, 0}, {0.1f, 1, 0.1f}},
+          Case{PrimitiveType::Quad, {}, {1, 1, 1}}}) {
+        Engine fresh;
+        Camera::main();  // the fresh engine is the running one now
+        GameObject& eye = fresh.CreateObject("Main Camera");
+        eye.transform().setPosition({0, 0, -5});
+        eye.AddComponent<Camera>().setBackgroundColor(Color::blue);
+        GameObject& o = fresh.CreateObject("Mesh");
+        o.transform().setRotation(math::Euler(c.euler));
+        o.transform().setLocalScale(c.scale);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.setMesh(c.type);
+        r.material().color = Color::red;
+        screen.Render(fresh);
+        const Rgb centre = Centre();
+        EXPECT_GT(centre.r, 100) << static_cast<int>(c.type) << ": " << centre;
+        EXPECT_EQ(centre.b, 0) << static_cast<int>(c.type);
+        EXPECT_EQ(At(10, 10), kBlue) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(MeshDrawTest, ATransparentMaterialBlendsWithWhatIsBehindIt) {
+    Perspective({0, 0, -5});
+    MeshRenderer& box = Mesh(PrimitiveType::Box, {0, 0, 0}, Color::red.WithAlpha(0.5f));
+    box.material().transparent = true;
+    Draw();
+    EXPECT_TRUE(Centre().Near({FrontShade(0.5f), 0, 128}, 2)) << Centre();
+}
+
+TEST_F(MeshDrawTest, AnOpaqueMaterialIgnoresItsAlpha) {
+    Perspective({0, 0, -5});
+    Mesh(PrimitiveType::Box, {0, 0, 0}, Color::red.WithAlpha(0.5f));
+    Draw();
+    EXPECT_TRUE(Centre().Near({FrontShade(), 0, 0}, 2)) << Centre();
+}
+
+// The floor's middle is nearer the camera than the box, so drawing whole meshes far to near
+// would paint the floor over the box; triangle by triangle, the box's front stays in front.
+TEST_F(MeshDrawTest, ABoxStandingOnAFloorShowsInFrontOfTheFloorBehindIt) {
+    Perspective({0, 3, -8}, {20, 0, 0});
+    Mesh(PrimitiveType::Plane, {0, 0, 0}, Color::green);
+    Mesh(PrimitiveType::Box, {0, 0.5f, 2}, Color::red);
+    Draw();
+    const Rgb box = At(540, 1113);  // the middle of the box's front face
+    EXPECT_TRUE(box.Near({FrontShade(), 0, 0}, 3)) << box;
+    EXPECT_GT(At(540, 700).g, 100) << "the floor in front of the box";
+}
+
+// The camera hovers over the middle of one floor cell: the cell reaches behind it, and
+// dropping every triangle that crosses the near plane would leave a hole under the camera.
+TEST_F(MeshDrawTest, AFloorReachingBehindTheCameraStillCoversTheBottomOfTheScreen) {
+    Perspective({5, 1, 5}, {45, 0, 0});
+    Mesh(PrimitiveType::Plane, {0, 0, 0}, Color::green, {}, {10, 1, 10});
+    Draw();
+    EXPECT_GT(At(540, 10).g, 100) << At(540, 10);
+    EXPECT_EQ(At(540, 10).b, 0);
+}
+
+TEST_F(MeshDrawTest, TheInsideOfABoxIsNotDrawn) {
+    Perspective({0, 0, 0});
+    Mesh(PrimitiveType::Box, {0, 0, 0}, Color::red, {}, {10, 10, 10});
+    Draw();
+    EXPECT_EQ(Centre(), kBlue);
+}
