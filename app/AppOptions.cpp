@@ -7,7 +7,7 @@ namespace arcade {
 ParseResult ParseCommandLine(int argc, char** argv) {
     AppOptions o;
     CLI::App app{"Pocket Arcade: six arcade games behind a hub"};
-    std::string dataDir, assetDir, scene, drive;
+    std::string dataDir, assetDir, scene, drive, screenshot, font, tourDir;
     long frames = -1;
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--data-dir", dataDir, "Folder of the stored settings");
@@ -29,6 +29,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     app.add_option("--dt", o.dt, "Seconds per headless frame")->check(CLI::Range(0.0001f, 1.0f));
     app.add_option("--drive", drive,
                    "Run the driver protocol from a file, or - for standard input");
+    app.add_option("--screenshot", screenshot, "Write a PNG of the last frame to this file");
+    app.add_option("--font", font, "The CJK font file (default: found through fontconfig)")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--tour", o.tour,
+                 "Run the headless demo tour (what a run without a display does)");
+    app.add_option("--tour-dir", tourDir, "Folder for the demo tour's screenshots (default: tour)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -39,6 +45,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     if (!scene.empty()) o.scene = scene;
     if (!drive.empty()) o.drive = drive;
     if (frames >= 0) o.frames = frames;
+    if (!screenshot.empty()) o.screenshot = screenshot;
+    if (!font.empty()) o.font = font;
+    if (!tourDir.empty()) o.tourDir = tourDir;
     return {o, 0};
 }
 

@@ -19,7 +19,11 @@ struct AppOptions {
     std::optional<std::string> scene;
     std::optional<long> frames;
     float dt = 1.0f / 60.0f;
-    std::optional<std::string> drive;  // a file, or "-" for standard input
+    std::optional<std::string> drive;                 // a file, or "-" for standard input
+    std::optional<std::filesystem::path> screenshot;  // written after the run's last frame
+    std::optional<std::filesystem::path> font;        // the CJK font file, else fontconfig's
+    bool tour = false;                                // the headless demo tour
+    std::filesystem::path tourDir = "tour";           // where the tour writes its pictures
 };
 
 // Parses argv. On --help or a bad command line it prints the reason and gives the exit code.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/Offscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -266,8 +267,12 @@ struct Driver::Impl {
                 throw CommandError(err.what());
             }
         } else if (name == "shot") {
-            (void)Text(cmd, "path");
-            throw CommandError("this build has no drawing backend, so it cannot write screenshots");
+            std::string path = Text(cmd, "path");
+            if (!d.offscreen_) d.offscreen_ = std::make_unique<engine::Offscreen>();
+            d.offscreen_->Render(e);
+            if (!d.offscreen_->SavePng(path))
+                throw CommandError("cannot write the screenshot \"" + path + "\"");
+            out["path"] = path;
         } else if (name == "quit") {
             d.runtime_.prefs().Commit();
             d.quit_ = true;
@@ -281,6 +286,7 @@ struct Driver::Impl {
 
 Driver::Driver(engine::Runtime& runtime, float dt, std::ostream& out)
     : runtime_(runtime), dt_(dt), out_(out) {}
+Driver::~Driver() = default;
 
 std::string Driver::Answer(std::string_view line) {
     json answer;

@@ -5,8 +5,13 @@
 #include "engine/runtime/Runtime.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Offscreen;
+}
 
 namespace arcade {
 
@@ -14,6 +19,7 @@ class Driver {
 public:
     // Frames run `dt` seconds each. Answers go to `out`.
     Driver(engine::Runtime& runtime, float dt, std::ostream& out);
+    ~Driver();
 
     // Handles one line; false once the script asked to quit.
     bool Handle(std::string_view line);
@@ -29,6 +35,7 @@ private:
     float dt_;
     std::ostream& out_;
     bool quit_ = false;
+    std::unique_ptr<engine::Offscreen> offscreen_;  // made at the first screenshot
 };
 
 }  // namespace arcade

@@ -1,12 +1,20 @@
 // pocket-arcade: the app. Headless runs and the driver protocol are described in docs/driver.md.
 #include "app/AllScenes.h"
 #include "app/AppOptions.h"
+#include "app/DemoTour.h"
 #include "app/Driver.h"
+#include "app/desktop/DesktopHost.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/DefaultPrefsFile.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/Offscreen.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/Window.h"
 
 #include <fstream>
 #include <iostream>
@@ -30,6 +38,76 @@ int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
     return 0;
 }
 
+// The runtime every mode shares; the window's runs get the desktop host unless --host says
+// otherwise, headless ones a recording host under the driver and the answering one elsewhere.
+engine::RuntimeOptions MakeRuntimeOptions(const arcade::AppOptions& o, bool windowed,
+                                          arcade::DesktopHost** desktop) {
+    engine::RuntimeOptions ro;
+    ro.engine.seed = o.seed;
+    ro.prefsFile = engine::DefaultPrefsFile(o.dataDir);
+    ro.switches = {o.uiType, o.video, o.comment};
+    ro.registerScenes = arcade::RegisterAllScenes;
+    if (windowed && (o.host.empty() || o.host == "desktop")) {
+        ro.makeHost = [switches = ro.switches, desktop](engine::HostMessageQueue& queue) {
+            auto host = std::make_unique<arcade::DesktopHost>(queue, switches);
+            *desktop = host.get();
+            return host;
+        };
+    } else {
+        ro.host = o.host == "record" || (o.host.empty() && o.drive) ? engine::HostKind::Record
+                                                                    : engine::HostKind::Auto;
+    }
+    return ro;
+}
+
+bool LoadStartScene(engine::Runtime& runtime, const arcade::AppOptions& o) {
+    const std::string start = o.scene.value_or(arcade::kBootScene);
+    if (!runtime.engine().HasScene(start)) {
+        std::string names;
+        for (auto& n : runtime.engine().sceneNames()) names += (names.empty() ? "" : ", ") + n;
+        std::cerr << "error: no scene is named \"" << start << "\"; the scenes are: " << names
+                  << "\n";
+        return false;
+    }
+    return runtime.engine().LoadSceneNow(start);
+}
+
+int RunWindow(engine::Window& window, const arcade::AppOptions& o) {
+    arcade::DesktopHost* desktop = nullptr;
+    engine::Runtime runtime(MakeRuntimeOptions(o, true, &desktop));
+    if (auto sound = engine::OpenSdlAudio()) runtime.audio().SetBackend(std::move(sound));
+    if (!LoadStartScene(runtime, o)) return 2;
+    if (desktop) window.OnKey(engine::KeyCode::F1, [desktop] { desktop->ToggleSettings(); });
+    long frames = 0;
+    while (window.Step(runtime))
+        if (o.frames && ++frames >= *o.frames) break;
+    if (o.screenshot && !window.Screenshot(runtime, *o.screenshot)) return 1;
+    return 0;
+}
+
+int RunHeadlessModes(const arcade::AppOptions& o, bool tour) {
+    engine::Runtime runtime(MakeRuntimeOptions(o, false, nullptr));
+    runtime.audio().SetBackend(std::make_unique<engine::SilentBackend>(true));
+    engine::log::Info("stored settings: {}", engine::DefaultPrefsFile(o.dataDir).string());
+    if (tour) return arcade::RunDemoTour(runtime, o.dt, o.tourDir, std::cout) ? 0 : 1;
+    if (!LoadStartScene(runtime, o)) return 2;
+    if (o.drive) {
+        arcade::Driver driver(runtime, o.dt, std::cout);
+        if (*o.drive == "-") {
+            driver.Run(std::cin);
+            return 0;
+        }
+        std::ifstream script(*o.drive);
+        if (!script) {
+            std::cerr << "error: cannot read the driver script \"" << *o.drive << "\"\n";
+            return 2;
+        }
+        driver.Run(script);
+        return 0;
+    }
+    return RunHeadless(runtime, o);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,50 +115,25 @@ int main(int argc, char** argv) {
     auto parsed = arcade::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const arcade::AppOptions& o = *parsed.options;
-
-    if (o.host == "desktop") {
-        std::cerr << "error: --host desktop needs the window, which this build does not have; use "
-                     "auto or record\n";
-        return 2;
-    }
-    if (!o.headless) engine::log::Info("this build has no window yet: running headless");
     if (o.assetDir) engine::Resources::SetAssetDir(*o.assetDir);
+    if (o.font) engine::SetFontPath(*o.font);
+    engine::RegisterSynthClips();
 
-    engine::RuntimeOptions ro;
-    ro.engine.seed = o.seed;
-    ro.prefsFile = engine::DefaultPrefsFile(o.dataDir);
-    ro.host = o.host == "record" || (o.host.empty() && o.drive) ? engine::HostKind::Record
-                                                                : engine::HostKind::Auto;
-    ro.switches.uiType = o.uiType;
-    ro.switches.video = o.video;
-    ro.switches.comment = o.comment;
-    ro.registerScenes = arcade::RegisterAllScenes;
-    engine::Runtime runtime(ro);
-    engine::log::Info("stored settings: {}", ro.prefsFile->string());
-
-    const std::string start = o.scene.value_or(arcade::kBootScene);
-    if (!runtime.engine().HasScene(start)) {
-        std::string names;
-        for (auto& n : runtime.engine().sceneNames()) names += (names.empty() ? "" : ", ") + n;
-        std::cerr << "error: no scene is named \"" << start << "\"; the scenes are: " << names
-                  << "\n";
+    const bool headless = o.headless || o.drive || o.tour;
+    if (!headless) {
+        if (auto window = engine::Window::Open()) return RunWindow(*window, o);
+        if (o.host == "desktop") {
+            std::cerr << "error: --host desktop needs a window, and no display opened\n";
+            return 2;
+        }
+        const bool tour = !o.frames && !o.scene;
+        std::cout << (tour ? "no display: running the headless demo tour instead\n"
+                           : "no display: running headless\n");
+        return RunHeadlessModes(o, tour);
+    }
+    if (o.host == "desktop") {
+        std::cerr << "error: --host desktop needs the window; headless runs take auto or record\n";
         return 2;
     }
-    runtime.engine().LoadSceneNow(start);
-
-    if (o.drive) {
-        arcade::Driver driver(runtime, o.dt, std::cout);
-        if (*o.drive == "-") {
-            driver.Run(std::cin);
-        } else {
-            std::ifstream script(*o.drive);
-            if (!script) {
-                std::cerr << "error: cannot read the driver script \"" << *o.drive << "\"\n";
-                return 2;
-            }
-            driver.Run(script);
-        }
-        return 0;
-    }
-    return RunHeadless(runtime, o);
+    return RunHeadlessModes(o, o.tour);
 }
