@@ -10,6 +10,7 @@
 #include "engine/sdl/draw/WorldPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -81,8 +82,13 @@ void Drawer::Draw(Engine& engine) {
     SDL_RenderGetScale(d.renderer, &sx, &sy);
     const float scale = std::min(sx, sy) > 0 ? std::min(sx, sy) : 1.0f;
 
-    const draw::ScreenSpace screen(static_cast<float>(height));
-    d.world.SetScreen(screen);
+    // Bars are left round the game area when the output's shape is not the screen's.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(d.renderer, &outW, &outH);
+    const bool letterboxed = static_cast<int>(std::lround(static_cast<float>(width) * sx)) < outW ||
+                             static_cast<int>(std::lround(static_cast<float>(height) * sy)) < outH;
+    const draw::ScreenSpace screen(static_cast<float>(width), static_cast<float>(height));
+    d.world.SetScreen(screen, letterboxed);
     BuildDrawList(engine, d.list);
     Submit(d.list, d.world, Color::black);
     d.ui.Draw(engine, screen, scale);

@@ -20,6 +20,18 @@ struct FontSetDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
+// fontconfig keeps its configuration until FcFini; nothing else in the app uses it, so it is
+// started for one lookup and shut again rather than held (and reported as a leak) for good.
+struct Session {
+    Session() : ok(FcInit() == FcTrue) {}
+    ~Session() {
+        if (ok) FcFini();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    bool ok;
+};
+
 std::optional<FontFile> FileOf(FcPattern* font) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
@@ -96,7 +108,8 @@ std::optional<FontFile> FindFontFile() {
         log::Error("the font file '{}' does not exist; texts are not drawn", choice.path.string());
         return std::nullopt;
     }
-    if (!FcInit()) {
+    const Session session;
+    if (!session.ok) {
         log::Error("fontconfig could not start, so no font was found; texts are not drawn");
         return std::nullopt;
     }

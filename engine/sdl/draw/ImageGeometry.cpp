@@ -77,15 +77,10 @@ void RadialOutline(int origin, bool clockwise, float amount, std::vector<Vector2
     const float sweep = amount * 360;
     const float turn = clockwise ? -1.0f : 1.0f;
     out.push_back(Edge(start));
-    // The square's corners passed on the way, in the order they are passed.
-    float passed[4];
-    int count = 0;
-    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
-        const float along = math::Repeat(turn * (corner - start), 360);
-        if (along > 0 && along < sweep) passed[count++] = along;
-    }
-    std::sort(passed, passed + count);
-    for (int i = 0; i < count; ++i) out.push_back(Edge(start + turn * passed[i]));
+    // The square's corners lie 45° off the origins and 90° apart, so the first one passed is
+    // under 90° along the way and the rest follow every 90°.
+    for (float along = math::Repeat(turn * (45 - start), 90); along < sweep; along += 90)
+        out.push_back(Edge(start + turn * along));
     out.push_back(Edge(start + turn * sweep));
 }
 

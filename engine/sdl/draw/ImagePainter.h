@@ -24,10 +24,14 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;              // texture pixels
         const art::Picture* picture = nullptr;  // null for the drawer's own shapes
+        bool standIn = false;                   // the rounded box for a missing picture
     };
     Source SourceOf(const Image& image);
-    void Copy(const Source& source, const Piece& piece, const ScreenSpace& screen);
-    void Pie(const Source& source, const Image& image, const Rect& rect, const Color& color,
+    void DrawPlain(const Image& image, const Rect& rect, const Color& color,
+                   const ScreenSpace& screen);
+    void Fill(const Rect& rect, const Color& color, const ScreenSpace& screen);
+    // A radial fill as a fan; a null texture fills it with the colour.
+    void Pie(SDL_Texture* texture, const Image& image, const Rect& rect, const Color& color,
              const ScreenSpace& screen);
 
     SDL_Renderer* renderer_;

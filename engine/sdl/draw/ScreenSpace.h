@@ -14,9 +14,14 @@ namespace engine::draw {
 
 class ScreenSpace {
 public:
-    explicit ScreenSpace(float screenHeight) : height_(screenHeight) {}
+    ScreenSpace(float width, float height) : width_(width), height_(height) {}
 
+    float width() const { return width_; }
     float height() const { return height_; }
+    // True when `r` covers the whole screen.
+    bool Covers(const Rect& r) const {
+        return r.x <= 0 && r.y <= 0 && r.xMax() >= width_ && r.yMax() >= height_;
+    }
     SDL_FPoint Point(float x, float y) const { return {x, height_ - y}; }
     SDL_FPoint Point(Vector2 p) const { return Point(p.x, p.y); }
     SDL_FRect FRect(const Rect& r) const { return {r.x, height_ - r.yMax(), r.width, r.height}; }
@@ -30,6 +35,7 @@ public:
     }
 
 private:
+    float width_;
     float height_;
 };
 

@@ -11,8 +11,7 @@ namespace {
 
 constexpr int kDotSize = 32;
 constexpr int kBoxSize = 64;
-constexpr float kBoxRadius = 14;
-constexpr int kPlainSize = 4;
+constexpr float kBoxRadius = 24;
 
 uint32_t White(float alpha) {
     const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
@@ -50,8 +49,6 @@ std::vector<uint32_t> RoundedBox() {
 
 ShapeTextures::ShapeTextures(SDL_Renderer* renderer)
     : softDot_(MakeTexture(renderer, kDotSize, kDotSize, SoftDot().data())),
-      roundedBox_(MakeTexture(renderer, kBoxSize, kBoxSize, RoundedBox().data())),
-      plain_(MakeTexture(renderer, kPlainSize, kPlainSize,
-                         std::vector<uint32_t>(kPlainSize * kPlainSize, 0xFFFFFFFFu).data())) {}
+      roundedBox_(MakeTexture(renderer, kBoxSize, kBoxSize, RoundedBox().data())) {}
 
 }  // namespace engine::draw

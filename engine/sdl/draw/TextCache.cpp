@@ -9,9 +9,18 @@ namespace engine::draw {
 TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, size_t budget)
     : renderer_(renderer), fonts_(std::move(fonts)), budget_(std::max<size_t>(budget, 1)) {}
 
-TextTexture TextCache::Get(std::string_view utf8, int pixels) {
+namespace {
+
+uint32_t Rgb(SDL_Color c) {
+    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+}  // namespace
+
+TextTexture TextCache::Get(std::string_view utf8, int pixels, SDL_Color color) {
     if (utf8.empty() || !fonts_->ok()) return {};
-    auto found = index_.find({utf8, pixels});
+    const uint32_t rgb = Rgb(color);
+    auto found = index_.find({utf8, pixels, rgb});
     if (found != index_.end()) {
         ++stats_.hits;
         entries_.splice(entries_.begin(), entries_, found->second);
@@ -20,13 +29,14 @@ TextTexture TextCache::Get(std::string_view utf8, int pixels) {
     }
     ++stats_.misses;
     if (entries_.size() >= budget_) {
-        index_.erase({entries_.back().text, entries_.back().pixels});
+        const Entry& last = entries_.back();
+        index_.erase({last.text, last.pixels, last.rgb});
         entries_.pop_back();
         ++stats_.evictions;
     }
-    entries_.push_front(Entry{std::string(utf8), pixels, nullptr, 0, 0});
+    entries_.push_front(Entry{std::string(utf8), pixels, rgb, nullptr, 0, 0});
     Entry& e = entries_.front();
-    index_.emplace(Key{e.text, e.pixels}, entries_.begin());
+    index_.emplace(Key{e.text, e.pixels, e.rgb}, entries_.begin());
     // A text that fails to render stays in the cache empty, so it is reported once, not every
     // frame.
     Render(e);
@@ -37,7 +47,9 @@ TextTexture TextCache::Get(std::string_view utf8, int pixels) {
 void TextCache::Render(Entry& e) {
     TTF_Font* font = fonts_->At(e.pixels);
     if (!font) return;
-    SurfacePtr surface(TTF_RenderUTF8_Blended(font, e.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    const SDL_Color color{static_cast<Uint8>(e.rgb >> 16), static_cast<Uint8>(e.rgb >> 8),
+                          static_cast<Uint8>(e.rgb), 255};
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, e.text.c_str(), color));
     if (!surface) {
         log::Warn("cannot render the text \"{}\" at {} px: {}", e.text, e.pixels, TTF_GetError());
         return;

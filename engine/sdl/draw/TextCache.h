@@ -1,6 +1,7 @@
-// TextCache: rendered runs of text as textures, keyed by (text, pixel size) and drawn white so
-// any colour is a colour mod away. Least recently used entries go once the budget is full, so a
-// steady frame renders and allocates nothing.
+// TextCache: rendered runs of text as textures, keyed by (text, pixel size, colour). Least
+// recently used entries go once the budget is full, so a steady frame renders and allocates
+// nothing. The colour is rendered in rather than tinted on: a tinted copy costs the software
+// renderer about four times a plain one.
 #pragma once
 
 #include "engine/sdl/draw/FontLibrary.h"
@@ -33,8 +34,9 @@ public:
     TextCache(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts,
               size_t budget = kDefaultBudget);
 
-    // One line of UTF-8 (no "\n") at `pixels` px; empty for an empty text or without a font.
-    TextTexture Get(std::string_view utf8, int pixels);
+    // One line of UTF-8 (no "\n") at `pixels` px in an opaque `color` (its alpha is the
+    // caller's to apply); empty for an empty text or without a font.
+    TextTexture Get(std::string_view utf8, int pixels, SDL_Color color);
     // Drops every entry (the font changed).
     void Clear();
     const TextCacheStats& stats() const { return stats_; }
@@ -43,16 +45,20 @@ private:
     struct Key {
         std::string_view text;  // points into the entry's own string
         int pixels;
+        uint32_t rgb;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return std::hash<std::string_view>{}(k.text) * 31u + static_cast<size_t>(k.pixels);
+            return (std::hash<std::string_view>{}(k.text) * 31u + static_cast<size_t>(k.pixels)) *
+                       31u +
+                   k.rgb;
         }
     };
     struct Entry {
         std::string text;
         int pixels = 0;
+        uint32_t rgb = 0;
         TexturePtr texture;
         int width = 0, height = 0;
     };

@@ -37,6 +37,7 @@ float TextPainter::Ascent(int outputPixels, float scale) {
 Rect TextPainter::Draw(const Text& text, const Rect& rect, const Color& color,
                        const ScreenSpace& screen, float scale) {
     const auto lines = DrawnLines(text);
+    const SDL_Color rgb = ToSdl(color);
     const TextMeasurer& measure = TextMeasurer::Current();
     const int baseSize = text.drawnFontSize();
     const int anchor = static_cast<int>(text.alignment);
@@ -61,21 +62,21 @@ Rect TextPainter::Draw(const Text& text, const Rect& rect, const Color& color,
         // cache, and draws each one as soon as it has it, so none can be evicted in between.
         float width = 0;
         for (const TextRun& run : line)
-            width +=
-                static_cast<float>(cache_.Get(run.text, OutputPixels(run.fontSize, scale)).width) /
-                scale;
+            width += static_cast<float>(
+                         cache_.Get(run.text, OutputPixels(run.fontSize, scale), rgb).width) /
+                     scale;
         const float baseline = top - Ascent(OutputPixels(size, scale), scale);
         float x = column == 0   ? rect.x
                   : column == 1 ? rect.center().x - width * 0.5f
                                 : rect.xMax() - width;
         for (const TextRun& run : line) {
             const int px = OutputPixels(run.fontSize, scale);
-            const TextTexture t = cache_.Get(run.text, px);
+            const TextTexture t = cache_.Get(run.text, px, rgb);
             const float w = static_cast<float>(t.width) / scale;
             const float h = static_cast<float>(t.height) / scale;
             if (t.texture) {
                 const SDL_FRect dst = screen.FRect({x, baseline + Ascent(px, scale) - h, w, h});
-                Modulate(t.texture, color);
+                Modulate(t.texture, Color::white.WithAlpha(color.a));
                 SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
             }
             x += w;

@@ -1,5 +1,7 @@
 #include "engine/sdl/draw/WorldPainter.h"
 
+#include "engine/sdl/draw/PieceCopy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,28 +27,43 @@ bool Finite(const Vector3& v) {
 
 }  // namespace
 
+// Full-screen fills are the largest cost of a frame on the software renderer, so the frame's
+// clear is skipped when the first camera's background covers the screen anyway.
 void WorldPainter::BeginFrame(const Color& clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const SDL_Color c = ToSdl(clear);
+    clear_ = clear;
+    clearPending_ = true;
+}
+
+void WorldPainter::ClearUnlessCovered(const CameraView* first) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    const bool covered = first && first->clearFlags == CameraClearFlags::SolidColor &&
+                         screen_.Covers({first->pixelRect.x, first->pixelRect.y,
+                                         first->pixelRect.width, first->pixelRect.height});
+    if (covered && !letterboxed_) return;
+    const SDL_Color c = ToSdl(clear_);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
 
 void WorldPainter::BeginCamera(const CameraView& view) {
     FlushMeshes();
+    ClearUnlessCovered(&view);
     view_ = view;
     const Rect viewport{view.pixelRect.x, view.pixelRect.y, view.pixelRect.width,
                         view.pixelRect.height};
     const SDL_Rect clip = screen_.ClipRect(viewport);
     SDL_RenderSetClipRect(renderer_, &clip);
     if (view.clearFlags == CameraClearFlags::SolidColor) {
-        // The screen behind a camera is opaque: a see-through background would only show in
-        // screenshots.
+        // The screen behind a camera is opaque (a see-through background would only show in
+        // screenshots), and an opaque fill need not blend.
         const SDL_Color c = ToSdl(view.backgroundColor);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         const SDL_FRect area = screen_.FRect(viewport);
         SDL_RenderFillRectF(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -63,13 +80,23 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
     if (Upright(c)) {
         const float left = std::min(c[0].x, c[1].x), right = std::max(c[0].x, c[1].x);
         const float bottom = std::min(c[0].y, c[3].y), top = std::max(c[0].y, c[3].y);
+        const Rect rect{left, bottom, right - left, top - bottom};
+        Modulate(texture, s.color);
+        if (!picture.texture) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            CopySliced(renderer_, texture, w, h, ShapeTextures::kRoundedBoxBorders, rect, screen_);
+            return;
+        }
+        const SDL_FRect dst = screen_.FRect(rect);
         int flip = SDL_FLIP_NONE;
         if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
-        const SDL_FRect dst = screen_.FRect({left, bottom, right - left, top - bottom});
-        Modulate(texture, s.color);
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Turned or seen at a slant: the picture mapped onto the four corners.
@@ -136,6 +163,7 @@ void WorldPainter::DrawParticles(std::span<const ParticleVertex> particles) {
 
 void WorldPainter::EndFrame() {
     FlushMeshes();
+    ClearUnlessCovered(nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

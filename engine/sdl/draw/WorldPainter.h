@@ -17,8 +17,12 @@ public:
     WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes)
         : renderer_(renderer), pictures_(pictures), shapes_(shapes) {}
 
-    // The screen the next frame is drawn on (its height is where y flips).
-    void SetScreen(const ScreenSpace& screen) { screen_ = screen; }
+    // The screen the next frame is drawn on, and whether bars are left round it in the
+    // renderer's output.
+    void SetScreen(const ScreenSpace& screen, bool letterboxed) {
+        screen_ = screen;
+        letterboxed_ = letterboxed;
+    }
 
     void BeginFrame(const Color& clear) override;
     void BeginCamera(const CameraView& view) override;
@@ -38,7 +42,14 @@ private:
     SDL_Renderer* renderer_;
     PictureTextures& pictures_;
     const ShapeTextures& shapes_;
-    ScreenSpace screen_{1920};
+    // Fills the whole output with the frame's clear colour, unless the first camera's
+    // background will cover it anyway.
+    void ClearUnlessCovered(const CameraView* first);
+
+    ScreenSpace screen_{1080, 1920};
+    bool letterboxed_ = false;
+    Color clear_;
+    bool clearPending_ = false;  // BeginFrame's clear, put off until the first camera is known
     CameraView view_;
     MeshPainter meshes_;
     std::vector<SDL_Vertex> vertices_;  // reused from call to call

@@ -140,12 +140,16 @@ TEST_F(TextDrawTest, ASteadyFrameFindsEveryRunInTheCache) {
     const Drawer::TextStats second = screen.drawer().textStats();
     EXPECT_EQ(second.misses, first.misses);
     EXPECT_GT(second.hits, first.hits);
-    text.color = Color::blue;  // colours are a tint on one white rendering
+    text.color = text.color.WithAlpha(0.5f);  // a fade is applied to the same rendering
     Draw();
     EXPECT_EQ(screen.drawer().textStats().misses, first.misses);
     text.setText("计分 130");
     Draw();
-    EXPECT_GT(screen.drawer().textStats().misses, first.misses);
+    const uint64_t changed = screen.drawer().textStats().misses;
+    EXPECT_GT(changed, first.misses);
+    text.color = Color::blue;  // another colour is another rendering
+    Draw();
+    EXPECT_GT(screen.drawer().textStats().misses, changed);
 }
 
 TEST_F(TextDrawTest, PreferredSizesComeFromTheRealFont) {

@@ -1,0 +1,29 @@
+#include "engine/sdl/draw/PieceCopy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::draw {
+
+void CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+               const Piece& piece, const ScreenSpace& screen) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    // Texture rows run from the top.
+    const int x0 = static_cast<int>(std::lround(piece.picture.x * w));
+    const int x1 = static_cast<int>(std::lround(piece.picture.xMax() * w));
+    const int y0 = static_cast<int>(std::lround((1 - piece.picture.yMax()) * h));
+    const int y1 = static_cast<int>(std::lround((1 - piece.picture.y) * h));
+    const SDL_Rect src{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+    const SDL_FRect dst = screen.FRect(piece.screen);
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+}
+
+void CopySliced(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                const Borders& borders, const Rect& rect, const ScreenSpace& screen) {
+    std::array<Piece, 9> pieces;
+    const int n =
+        SlicedPieces(rect, static_cast<float>(width), static_cast<float>(height), borders, pieces);
+    for (int i = 0; i < n; ++i) CopyPiece(renderer, texture, width, height, pieces[i], screen);
+}
+
+}  // namespace engine::draw
