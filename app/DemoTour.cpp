@@ -6,6 +6,7 @@
 #include "engine/ui/UiQuery.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 namespace arcade {
@@ -40,9 +41,12 @@ public:
 
     void Shot(const std::string& label) {
         const std::string scene = runtime_.engine().activeSceneName();
-        std::string name = std::to_string(++shots_);
-        if (name.size() < 2) name.insert(0, "0");
-        name += "-" + label + ".png";
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++shots_);
+        std::string name = number;
+        name += "-";
+        name += label;
+        name += ".png";
         offscreen_.Render(runtime_.engine());
         bool saved = offscreen_.SavePng(dir_ / name);
         ok_ = ok_ && saved;
