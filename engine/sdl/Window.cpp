@@ -1,0 +1,255 @@
+#include "engine/sdl/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/sdl/Drawer.h"
+#include "engine/sdl/Events.h"
+#include "engine/sdl/FrameClock.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/WindowTextInput.h"
+#include "engine/sdl/draw/SdlHandles.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool g_windowOpen = false;  // the event pump reads every window's events: one window at a time
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+// Holds SDL's video, once it started, until the window that needs it is gone.
+class Video {
+public:
+    Video() = default;
+    Video(Video&& other) noexcept : owns_(std::exchange(other.owns_, false)) {}
+    Video& operator=(Video&&) = delete;
+    ~Video() {
+        if (!owns_) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        g_windowOpen = false;
+    }
+
+private:
+    bool owns_ = true;
+};
+
+draw::RendererPtr MakeRenderer(SDL_Window* window, bool softwareOnly) {
+    if (!softwareOnly) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
+            return draw::RendererPtr(r);
+        log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
+    }
+    return draw::RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+}  // namespace
+
+struct Window::Impl {
+    Impl(Video v, WindowPtr w, draw::RendererPtr r)
+        : video(std::move(v)),
+          window(std::move(w)),
+          renderer(std::move(r)),
+          drawer(renderer.get()) {
+        keys[static_cast<size_t>(KeyCode::F11)] = [this] { SetFullscreen(!fullscreen()); };
+        refreshRate = RefreshRate(window.get());
+    }
+
+    bool fullscreen() const {
+        return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    void SetFullscreen(bool on) {
+        if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            log::Warn("cannot {} fullscreen: {}", on ? "enter" : "leave", SDL_GetError());
+    }
+
+    // The canvas the engine draws: the renderer letterboxes it and scales pointer events to it.
+    void FollowCanvas(const EngineConfig& config) {
+        int w = 0, h = 0;
+        SDL_RenderGetLogicalSize(renderer.get(), &w, &h);
+        if ((w != config.screenWidth || h != config.screenHeight) &&
+            SDL_RenderSetLogicalSize(renderer.get(), config.screenWidth, config.screenHeight) != 0)
+            log::Error("cannot letterbox the {} x {} canvas: {}", config.screenWidth,
+                       config.screenHeight, SDL_GetError());
+        events.SetCanvas(config.screenWidth, config.screenHeight);
+    }
+
+    void FollowVSync(int vSyncCount) {
+        if (vSyncCount == appliedVSync) return;
+        appliedVSync = vSyncCount;
+        vsyncPaces =
+            SDL_RenderSetVSync(renderer.get(), vSyncCount > 0 ? 1 : 0) == 0 && vSyncCount > 0;
+    }
+
+    void Pump(InputState& input) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    closed = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.windowID != SDL_GetWindowID(window.get())) break;
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.CancelPresses(input);
+                    if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                        refreshRate = RefreshRate(window.get());
+                    break;
+                case SDL_KEYDOWN:
+                    if (HostKey(e)) break;
+                    events.Feed(e, input);
+                    break;
+                default:
+                    events.Feed(e, input);
+            }
+        }
+    }
+
+    // A key with a handler: the handler runs and the game does not see the press. Its release
+    // still goes to the pump, which forwards it only if the game saw the press.
+    bool HostKey(const SDL_Event& e) {
+        const std::optional<KeyCode> key = KeyFromSdl(e.key.keysym.sym);
+        if (!key) return false;
+        // A copy: the handler may replace itself through OnKey.
+        const std::function<void()> handler = keys[static_cast<size_t>(*key)];
+        if (!handler) return false;
+        if (e.key.repeat) return true;
+        try {
+            handler();
+        } catch (const std::exception& ex) {
+            log::Error("the handler of key '{}' failed: {}", KeyName(*key), ex.what());
+        }
+        return true;
+    }
+
+    Video video;  // the first member, so the last to go
+    WindowPtr window;
+    draw::RendererPtr renderer;
+    Drawer drawer;
+    EventPump events;
+    WindowTextInput textInput;
+    FrameClock clock;
+    std::array<std::function<void()>, kKeyCodeCount> keys;
+    int appliedVSync = -1;  // none applied yet
+    bool vsyncPaces = false;
+    int refreshRate = 0;
+    bool closed = false;
+};
+
+std::unique_ptr<Window> Window::Open(WindowOptions options) {
+    if (g_windowOpen) {
+        log::Error("a window is already open; the app has one");
+        return nullptr;
+    }
+    // A click that brings the window to the front is a tap as well, as on a phone.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::Info("no display ({}): no window", SDL_GetError());
+        return nullptr;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "dummy" || driver == "offscreen") && !options.allowVirtualDisplay) {
+        log::Info("no display (SDL's '{}' video driver shows nothing): no window", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    g_windowOpen = true;
+    Video video;  // from here on every early return closes the video again
+
+    if (options.width < 1 || options.height < 1) {
+        log::Warn("a {} x {} window cannot open; it opens at 540 x 960", options.width,
+                  options.height);
+        options.width = WindowOptions{}.width;
+        options.height = WindowOptions{}.height;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                      flags));
+    if (!window) {
+        log::Error("the window did not open: {}", SDL_GetError());
+        return nullptr;
+    }
+    draw::RendererPtr renderer = MakeRenderer(window.get(), options.softwareRenderer);
+    if (!renderer) {
+        log::Error("the window has no renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer.get(), &info);
+    log::Info("window: {} video, {} renderer", driver, info.name);
+
+    auto impl = std::make_unique<Impl>(std::move(video), std::move(window), std::move(renderer));
+    impl->FollowCanvas(EngineConfig{});
+    // SDL starts text input with the video; it runs only while a field has the focus.
+    SDL_StopTextInput();
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() = default;
+
+bool Window::Step(Runtime& runtime) {
+    Impl& d = *impl_;
+    if (d.closed) return false;
+    const float dt = d.clock.Tick();
+    d.FollowCanvas(runtime.engine().config());
+    d.Pump(runtime.input());
+    if (d.closed) return false;
+    runtime.Frame(dt);
+    d.textInput.Follow(runtime.events(), d.renderer.get(), runtime.engine().config().screenHeight);
+    d.drawer.Draw(runtime.engine());
+    SDL_RenderPresent(d.renderer.get());
+    d.FollowVSync(runtime.engine().vSyncCount);
+    d.clock.WaitForNextFrame(FrameClock::CapFor(runtime.engine().targetFrameRate,
+                                                runtime.engine().vSyncCount, d.vsyncPaces,
+                                                d.refreshRate));
+    return !d.closed && !runtime.exitRequested();
+}
+
+void Window::OnKey(KeyCode key, std::function<void()> handler) {
+    if (key == KeyCode::None || static_cast<size_t>(key) >= kKeyCodeCount) {
+        log::Warn("a key handler for {} is ignored: it is not a key", static_cast<int>(key));
+        return;
+    }
+    impl_->keys[static_cast<size_t>(key)] = std::move(handler);
+}
+
+bool Window::Screenshot(Runtime& runtime, const std::filesystem::path& file) {
+    impl_->FollowCanvas(runtime.engine().config());
+    impl_->drawer.Draw(runtime.engine());
+    return SaveRendererPng(impl_->renderer.get(), file);
+}
+
+void Window::SetFullscreen(bool on) {
+    impl_->SetFullscreen(on);
+}
+
+bool Window::fullscreen() const {
+    return impl_->fullscreen();
+}
+
+bool Window::closed() const {
+    return impl_->closed;
+}
+
+uint32_t Window::sdlWindowId() const {
+    return SDL_GetWindowID(impl_->window.get());
+}
+
+}  // namespace engine
