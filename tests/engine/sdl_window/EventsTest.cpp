@@ -29,6 +29,21 @@ TEST_F(WindowTest, TheLeftButtonIsThePrimaryTouchInCanvasPixelsFromTheBottomLeft
     EXPECT_TRUE(input().pointers().empty());
 }
 
+TEST_F(WindowTest, TheWheelScrollsAwayFromTheUserWhicheverWayTheSystemTurnsIt) {
+    for (Uint32 direction : {SDL_MOUSEWHEEL_NORMAL, SDL_MOUSEWHEEL_FLIPPED}) {
+        SDL_Event e{};
+        e.wheel.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = window->sdlWindowId();
+        e.wheel.direction = direction;
+        const float sign = direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        e.wheel.preciseY = sign * 1.5f;
+        e.wheel.y = static_cast<Sint32>(sign);
+        Push(e);
+        Step();
+        EXPECT_EQ(input().scrollDelta(), Vector2(0, 1.5f)) << direction;
+    }
+}
+
 TEST_F(WindowTest, TouchesAreFingersFromOneAndSdlsMouseCopiesOfThemAreIgnored) {
     // A finger a quarter across and a quarter up: SDL measures touches from the top, 0..1.
     Finger(SDL_FINGERDOWN, 42, 0.25f, 0.75f);
