@@ -35,6 +35,12 @@ int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
     std::cout << "headless run: " << ran << " frames (" << static_cast<double>(ran) * o.dt
               << " s); scenes: " << road << "; coins: " << runtime.prefs().GetInt("Coin", 0)
               << "\n";
+    if (o.screenshot) {
+        engine::Offscreen offscreen;
+        offscreen.Render(runtime.engine());
+        if (!offscreen.SavePng(*o.screenshot)) return 1;
+        std::cout << "screenshot: " << o.screenshot->string() << "\n";
+    }
     return 0;
 }
 
