@@ -94,15 +94,13 @@ struct SdlAudioBackend::Impl {
             c.pausedSince = -1;
         }
     }
-    void ApplyVolume(int channel) { Mix_Volume(channel, MixVolume(volumes[channel])); }
 
     Device device;
     SdlAudioChunks chunks;
     std::array<Channel, kChannels> channels{};
-    std::array<float, kChannels> volumes{};
     int nextPlay = 1;
     bool allPaused = false;
-    bool warnedFull = false;
+    bool warnedFull = false;  // said once while the channels stay full
 };
 
 std::unique_ptr<SdlAudioBackend> OpenSdlAudio() {
@@ -145,9 +143,9 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
         d.warnedFull = true;
         return -1;
     }
-    d.volumes[channel] = CheckedVolume(volume, "sound");
+    const float level = CheckedVolume(volume, "sound");
     // Started silent and held when everything is paused, so not a sample slips out.
-    Mix_Volume(channel, d.allPaused ? 0 : MixVolume(d.volumes[channel]));
+    Mix_Volume(channel, d.allPaused ? 0 : MixVolume(level));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         log::Warn("sound '{}' did not start: {}", clip.name(), Mix_GetError());
         return -1;
@@ -155,7 +153,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     Impl::Channel& c = d.channels[channel];
     c = {.play = d.NextPlay(), .length = clip.length(), .loop = loop, .started = Now()};
     d.ApplyPause(channel, c.started);
-    d.ApplyVolume(channel);
+    Mix_Volume(channel, MixVolume(level));
     d.warnedFull = false;
     return Impl::Voice(channel, c.play);
 }
@@ -183,8 +181,7 @@ void SdlAudioBackend::Resume(int voice) {
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
     if (auto channel = impl_->Live(voice)) {
-        impl_->volumes[*channel] = CheckedVolume(volume, "sound");
-        impl_->ApplyVolume(*channel);
+        Mix_Volume(*channel, MixVolume(CheckedVolume(volume, "sound")));
     }
 }
 
