@@ -89,6 +89,7 @@ void Drawer::Draw(Engine& engine) {
                              static_cast<int>(std::lround(static_cast<float>(height) * sy)) < outH;
     const draw::ScreenSpace screen(static_cast<float>(width), static_cast<float>(height));
     d.world.SetScreen(screen, letterboxed);
+    d.pictures.SetScale(scale);
     BuildDrawList(engine, d.list);
     Submit(d.list, d.world, Color::black);
     d.ui.Draw(engine, screen, scale);

@@ -1,18 +1,6 @@
 #include "engine/sdl/draw/ImagePainter.h"
 
-#include "engine/sdl/draw/PieceCopy.h"
-
 namespace engine::draw {
-
-ImagePainter::Source ImagePainter::SourceOf(const Image& image) {
-    Source s;
-    const PictureTexture p = pictures_.Get(image.sprite);
-    s.texture = p.texture ? p.texture : shapes_.roundedBox();
-    s.picture = p.texture ? p.picture : nullptr;
-    s.standIn = !p.texture;
-    if (s.texture) SDL_QueryTexture(s.texture, nullptr, nullptr, &s.width, &s.height);
-    return s;
-}
 
 void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color,
                         const ScreenSpace& screen) {
@@ -21,36 +9,33 @@ void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color
         DrawPlain(image, rect, color, screen);
         return;
     }
-    const Source source = SourceOf(image);
-    if (!source.texture) return;
+    PictureTexture picture = pictures_.Get(image.sprite);
+    const bool standIn = !picture;
+    if (standIn) picture = shapes_.roundedBox();
+    if (!picture) return;
+    const CopySource source = CopySource::Of(picture);
     Rect r = rect;
-    if (image.preserveAspect && image.type != Image::Type::Sliced && source.picture)
-        r = FitAspect(r, static_cast<float>(source.width) / static_cast<float>(source.height));
-    Modulate(source.texture, color);
-    auto copy = [&](const Piece& piece) {
-        CopyPiece(renderer_, source.texture, source.width, source.height, piece, screen);
-    };
+    if (image.preserveAspect && image.type != Image::Type::Sliced && !standIn)
+        r = FitAspect(r, source.picturePixels.x / source.picturePixels.y);
 
-    switch (image.type) {
-        case Image::Type::Simple:
-        case Image::Type::Sliced: {
-            Borders borders;
-            if (const art::Picture* p = source.picture; p && image.type == Image::Type::Sliced)
-                borders = {static_cast<float>(p->borderLeft), static_cast<float>(p->borderBottom),
-                           static_cast<float>(p->borderRight), static_cast<float>(p->borderTop)};
-            else if (source.standIn)
-                borders = ShapeTextures::kRoundedBoxBorders;  // round corners at any size
-            CopySliced(renderer_, source.texture, source.width, source.height, borders, r, screen);
-            return;
-        }
-        case Image::Type::Filled:
-            if (image.fillMethod == Image::FillMethod::Radial360)
-                Pie(source.texture, image, r, color, screen);
-            else if (auto piece =
-                         BarFill(r, image.fillMethod, image.fillOrigin, image.fillAmount()))
-                copy(*piece);
-            return;
+    if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
+        picture.PrepareGeometry(color.a);
+        Pie(picture.texture, image, r, color, screen);
+        return;
     }
+    picture.Prepare(color);
+    if (image.type == Image::Type::Filled) {
+        if (auto piece = BarFill(r, image.fillMethod, image.fillOrigin, image.fillAmount()))
+            CopyPiece(renderer_, source, *piece, screen);
+        return;
+    }
+    Borders borders;
+    if (const art::Picture* p = picture.picture; p && image.type == Image::Type::Sliced)
+        borders = {static_cast<float>(p->borderLeft), static_cast<float>(p->borderBottom),
+                   static_cast<float>(p->borderRight), static_cast<float>(p->borderTop)};
+    else if (standIn)
+        borders = ShapeTextures::kRoundedBoxBorders;  // round corners at any size
+    CopySliced(renderer_, source, borders, r, screen);
 }
 
 // Without a picture the shapes are filled, not copied: SDL's fills are several times faster
@@ -91,7 +76,6 @@ void ImagePainter::Pie(SDL_Texture* texture, const Image& image, const Rect& r, 
     for (const Vector2& p : outline_) vertices_.push_back(vertex(p));
     for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
-    if (texture) ResetModulation(texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));

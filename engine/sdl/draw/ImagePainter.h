@@ -5,6 +5,7 @@
 
 #include "engine/sdl/draw/ImageGeometry.h"
 #include "engine/sdl/draw/PictureTextures.h"
+#include "engine/sdl/draw/PieceCopy.h"
 #include "engine/sdl/draw/ScreenSpace.h"
 #include "engine/sdl/draw/ShapeTextures.h"
 
@@ -20,13 +21,6 @@ public:
     void Draw(const Image& image, const Rect& rect, const Color& color, const ScreenSpace& screen);
 
 private:
-    struct Source {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;              // texture pixels
-        const art::Picture* picture = nullptr;  // null for the drawer's own shapes
-        bool standIn = false;                   // the rounded box for a missing picture
-    };
-    Source SourceOf(const Image& image);
     void DrawPlain(const Image& image, const Rect& rect, const Color& color,
                    const ScreenSpace& screen);
     void Fill(const Rect& rect, const Color& color, const ScreenSpace& screen);

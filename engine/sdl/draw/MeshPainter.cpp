@@ -97,11 +97,13 @@ void MeshPainter::Flush(SDL_Renderer* renderer) {
                triangles_[end].blended == head.blended;
              ++end)
             batch_.insert(batch_.end(), triangles_[end].v.begin(), triangles_[end].v.end());
-        if (head.texture)
+        if (head.texture) {
             ResetModulation(head.texture);  // the vertex colours carry the tint
-        else
+            SDL_SetTextureBlendMode(head.texture, SDL_BLENDMODE_BLEND);
+        } else {
             SDL_SetRenderDrawBlendMode(renderer,
                                        head.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        }
         SDL_RenderGeometry(renderer, head.texture, batch_.data(), static_cast<int>(batch_.size()),
                            nullptr, 0);
         first = end;

@@ -5,9 +5,9 @@
 
 namespace engine::draw {
 
-void CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
-               const Piece& piece, const ScreenSpace& screen) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+void CopyPiece(SDL_Renderer* renderer, const CopySource& s, const Piece& piece,
+               const ScreenSpace& screen) {
+    const float w = s.texturePixels.x, h = s.texturePixels.y;
     // Texture rows run from the top.
     const int x0 = static_cast<int>(std::lround(piece.picture.x * w));
     const int x1 = static_cast<int>(std::lround(piece.picture.xMax() * w));
@@ -15,15 +15,14 @@ void CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, int width, int heig
     const int y1 = static_cast<int>(std::lround((1 - piece.picture.y) * h));
     const SDL_Rect src{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
     const SDL_FRect dst = screen.FRect(piece.screen);
-    SDL_RenderCopyF(renderer, texture, &src, &dst);
+    SDL_RenderCopyF(renderer, s.texture, &src, &dst);
 }
 
-void CopySliced(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
-                const Borders& borders, const Rect& rect, const ScreenSpace& screen) {
+void CopySliced(SDL_Renderer* renderer, const CopySource& s, const Borders& borders,
+                const Rect& rect, const ScreenSpace& screen) {
     std::array<Piece, 9> pieces;
-    const int n =
-        SlicedPieces(rect, static_cast<float>(width), static_cast<float>(height), borders, pieces);
-    for (int i = 0; i < n; ++i) CopyPiece(renderer, texture, width, height, pieces[i], screen);
+    const int n = SlicedPieces(rect, s.picturePixels.x, s.picturePixels.y, borders, pieces);
+    for (int i = 0; i < n; ++i) CopyPiece(renderer, s, pieces[i], screen);
 }
 
 }  // namespace engine::draw

@@ -3,14 +3,31 @@
 #pragma once
 
 #include "engine/sdl/draw/ImageGeometry.h"
+#include "engine/sdl/draw/PictureTextures.h"
 #include "engine/sdl/draw/ScreenSpace.h"
 
 namespace engine::draw {
 
-// `width` × `height` are the texture's pixels.
-void CopyPiece(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
-               const Piece& piece, const ScreenSpace& screen);
-void CopySliced(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
-                const Borders& borders, const Rect& rect, const ScreenSpace& screen);
+// A texture and the two sizes it is known by: its own pixels, which source rects count in,
+// and the picture's, which borders count in (a texture may be a shrunk copy of its picture).
+struct CopySource {
+    SDL_Texture* texture = nullptr;
+    Vector2 texturePixels{0};
+    Vector2 picturePixels{0};
+
+    // The drawer's own shapes have no picture: their texture is their picture.
+    static CopySource Of(const PictureTexture& p) {
+        const Vector2 texture(static_cast<float>(p.width), static_cast<float>(p.height));
+        return {p.texture, texture,
+                p.picture ? Vector2(static_cast<float>(p.picture->width),
+                                    static_cast<float>(p.picture->height))
+                          : texture};
+    }
+};
+
+void CopyPiece(SDL_Renderer* renderer, const CopySource& source, const Piece& piece,
+               const ScreenSpace& screen);
+void CopySliced(SDL_Renderer* renderer, const CopySource& source, const Borders& borders,
+                const Rect& rect, const ScreenSpace& screen);
 
 }  // namespace engine::draw

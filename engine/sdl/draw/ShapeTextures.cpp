@@ -52,3 +52,11 @@ ShapeTextures::ShapeTextures(SDL_Renderer* renderer)
       roundedBox_(MakeTexture(renderer, kBoxSize, kBoxSize, RoundedBox().data())) {}
 
 }  // namespace engine::draw
+
+namespace engine::draw {
+
+PictureTexture ShapeTextures::roundedBox() const {
+    return {roundedBox_.get(), nullptr, kBoxSize, kBoxSize, false};
+}
+
+}  // namespace engine::draw

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/sdl/draw/ImageGeometry.h"
+#include "engine/sdl/draw/PictureTextures.h"
 #include "engine/sdl/draw/SdlHandles.h"
 
 namespace engine::draw {
@@ -17,7 +18,8 @@ public:
 
     // Null (logged once at construction) when SDL refused the texture.
     SDL_Texture* softDot() const { return softDot_.get(); }
-    SDL_Texture* roundedBox() const { return roundedBox_.get(); }
+    // The stand-in for a missing picture: drawn nine-sliced with kRoundedBoxBorders.
+    PictureTexture roundedBox() const;
 
 private:
     TexturePtr softDot_;

@@ -75,7 +75,10 @@ Rect TextPainter::Draw(const Text& text, const Rect& rect, const Color& color,
             const float w = static_cast<float>(t.width) / scale;
             const float h = static_cast<float>(t.height) / scale;
             if (t.texture) {
-                const SDL_FRect dst = screen.FRect({x, baseline + Ascent(px, scale) - h, w, h});
+                SDL_FRect dst = screen.FRect({x, baseline + Ascent(px, scale) - h, w, h});
+                // On whole output pixels, so a filtering renderer does not blur the glyphs.
+                dst.x = std::round(dst.x * scale) / scale;
+                dst.y = std::round(dst.y * scale) / scale;
                 Modulate(t.texture, Color::white.WithAlpha(color.a));
                 SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
             }

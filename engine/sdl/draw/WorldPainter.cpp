@@ -72,20 +72,20 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
     if (!(s.color.a > 0)) return;
     for (const Vector3& c : s.corners)
         if (!Finite(c) || Behind(c)) return;
-    const PictureTexture picture = pictures_.Get(s.sprite);
-    SDL_Texture* texture = picture.texture ? picture.texture : shapes_.roundedBox();
-    if (!texture) return;
+    PictureTexture picture = pictures_.Get(s.sprite);
+    const bool standIn = !picture;
+    if (standIn) picture = shapes_.roundedBox();
+    if (!picture) return;
     const auto& c = s.corners;
 
     if (Upright(c)) {
         const float left = std::min(c[0].x, c[1].x), right = std::max(c[0].x, c[1].x);
         const float bottom = std::min(c[0].y, c[3].y), top = std::max(c[0].y, c[3].y);
         const Rect rect{left, bottom, right - left, top - bottom};
-        Modulate(texture, s.color);
-        if (!picture.texture) {
-            int w = 0, h = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            CopySliced(renderer_, texture, w, h, ShapeTextures::kRoundedBoxBorders, rect, screen_);
+        picture.Prepare(s.color);
+        if (standIn) {
+            CopySliced(renderer_, CopySource::Of(picture), ShapeTextures::kRoundedBoxBorders, rect,
+                       screen_);
             return;
         }
         const SDL_FRect dst = screen_.FRect(rect);
@@ -93,9 +93,9 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
         if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+            SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dst);
         else
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+            SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &dst, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         return;
     }
@@ -105,8 +105,8 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
     vertices_.clear();
     for (int i = 0; i < 4; ++i) vertices_.push_back({screen_.Point(c[i].x, c[i].y), color, kUv[i]});
     indices_.assign({0, 1, 2, 0, 2, 3});
-    ResetModulation(texture);
-    Geometry(texture);
+    picture.PrepareGeometry(s.color.a);
+    Geometry(picture.texture);
 }
 
 void WorldPainter::DrawMesh(const MeshDraw& mesh) {

@@ -1,5 +1,6 @@
 // The shapes behind the pixels: unit meshes that close and face outwards, radial outlines and
-// nine-slice pieces at their edges.
+// nine-slice pieces at their edges, and pictures shrunk for a smaller output.
+#include "engine/sdl/draw/Downscale.h"
 #include "engine/sdl/draw/ImageGeometry.h"
 #include "engine/sdl/draw/Primitives.h"
 
@@ -64,4 +65,16 @@ TEST(SlicedPieces, BordersWiderThanTheRectShrinkTogetherAndTheMiddleGoes) {
     ASSERT_EQ(n, 6);  // three rows of two: no middle column
     for (int i = 0; i < n; ++i) EXPECT_FLOAT_EQ(pieces[i].screen.width, 5);
     EXPECT_FLOAT_EQ(pieces[0].screen.height, 8) << "the rows keep their painted height";
+}
+
+TEST(Downscale, EachPixelIsTheMeanOfWhatItCoversWeightedByAlpha) {
+    const uint32_t row[4] = {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF};
+    EXPECT_EQ(Downscale(row, 4, 1, 2, 1), (std::vector<uint32_t>{0xFFFF0000, 0xFF0000FF}));
+    // One opaque red pixel among clear ones: a quarter as opaque, and still red, not darkened
+    // by the clear pixels' black.
+    const uint32_t corner[4] = {0xFFFF0000, 0x00000000, 0x00000000, 0x00000000};
+    EXPECT_EQ(Downscale(corner, 2, 2, 1, 1), (std::vector<uint32_t>{0x40FF0000}));
+    // Three pixels into two: the middle one is shared half and half.
+    const uint32_t three[3] = {0xFF000000, 0xFFFFFFFF, 0xFF000000};
+    EXPECT_EQ(Downscale(three, 3, 1, 2, 1), (std::vector<uint32_t>{0xFF555555, 0xFF555555}));
 }

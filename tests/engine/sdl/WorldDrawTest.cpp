@@ -93,6 +93,29 @@ TEST_F(DrawTest, ASpriteWhosePictureIsMissingStillDrawsAsABoxOfItsColour) {
     EXPECT_EQ(At(540 - 191, 960 - 191), kBlack) << "its corners are round";
 }
 
+TEST_F(DrawTest, ARepaintedPictureIsUploadedAgain) {
+    OrthoCamera();
+    art::Register("test/repainted", [] { return Solid(0xFFFF0000); });
+    Sprite("test/repainted", {0, 0, 0});
+    Draw();
+    EXPECT_EQ(Centre(), kRed);
+    art::Register("test/repainted", [] { return Solid(0xFF00FF00); });
+    Draw();
+    EXPECT_EQ(Centre(), kGreen);
+}
+
+TEST_F(DrawTest, APictureWithTooFewPixelsDrawsAsTheBox) {
+    OrthoCamera();
+    art::Register("test/short", [] {
+        art::Picture p = Solid(0xFFFF0000);
+        p.pixels.resize(10);
+        return p;
+    });
+    Sprite("test/short", {0, 0, 0}).setColor(Color::green);
+    Draw();
+    EXPECT_EQ(Centre(), kGreen);
+}
+
 struct FacingCase {
     const char* name;
     bool flipX, flipY;
@@ -107,11 +130,13 @@ class FacingTest : public DrawTest, public ::testing::WithParamInterface<FacingC
 TEST_P(FacingTest, FlipsAndTurnsMoveThePicture) {
     const FacingCase& c = GetParam();
     art::Register("test/quarters", [] {
-        art::Picture p = Solid(0xFFFF0000);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                p.pixels[y * 8 + x] =
-                    y < 4 ? (x < 4 ? 0xFFFF0000 : 0xFF00FF00) : (x < 4 ? 0xFF0000FF : 0xFFFFFFFF);
+        // Large enough that the software renderer's texel rounding on turned sprites stays
+        // far from the probes.
+        art::Picture p = Solid(0xFFFF0000, 64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                p.pixels[y * 64 + x] = y < 32 ? (x < 32 ? 0xFFFF0000 : 0xFF00FF00)
+                                              : (x < 32 ? 0xFF0000FF : 0xFFFFFFFF);
         return p;
     });
     OrthoCamera();
