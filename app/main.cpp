@@ -53,7 +53,7 @@ engine::RuntimeOptions MakeRuntimeOptions(const arcade::AppOptions& o, bool wind
     ro.prefsFile = engine::DefaultPrefsFile(o.dataDir);
     ro.switches = {o.uiType, o.video, o.comment};
     ro.registerScenes = arcade::RegisterAllScenes;
-    if (windowed && (o.host.empty() || o.host == "desktop")) {
+    if (o.host == "desktop" || (windowed && o.host.empty())) {
         ro.makeHost = [switches = ro.switches, desktop](engine::HostMessageQueue& queue) {
             auto host = std::make_unique<arcade::DesktopHost>(queue, switches);
             *desktop = host.get();
@@ -92,7 +92,8 @@ int RunWindow(engine::Window& window, const arcade::AppOptions& o) {
 }
 
 int RunHeadlessModes(const arcade::AppOptions& o, bool tour) {
-    engine::Runtime runtime(MakeRuntimeOptions(o, false, nullptr));
+    arcade::DesktopHost* desktop = nullptr;  // headless, its screens show in the screenshots
+    engine::Runtime runtime(MakeRuntimeOptions(o, false, &desktop));
     runtime.audio().SetBackend(std::make_unique<engine::SilentBackend>(true));
     engine::log::Info("stored settings: {}", engine::DefaultPrefsFile(o.dataDir).string());
     if (tour) return arcade::RunDemoTour(runtime, o.dt, o.tourDir, std::cout) ? 0 : 1;
@@ -128,18 +129,10 @@ int main(int argc, char** argv) {
     const bool headless = o.headless || o.drive || o.tour;
     if (!headless) {
         if (auto window = engine::Window::Open()) return RunWindow(*window, o);
-        if (o.host == "desktop") {
-            std::cerr << "error: --host desktop needs a window, and no display opened\n";
-            return 2;
-        }
         const bool tour = !o.frames && !o.scene;
         std::cout << (tour ? "no display: running the headless demo tour instead\n"
                            : "no display: running headless\n");
         return RunHeadlessModes(o, tour);
-    }
-    if (o.host == "desktop") {
-        std::cerr << "error: --host desktop needs the window; headless runs take auto or record\n";
-        return 2;
     }
     return RunHeadlessModes(o, o.tour);
 }
