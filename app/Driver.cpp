@@ -268,7 +268,6 @@ struct Driver::Impl {
             }
         } else if (name == "shot") {
             std::string path = Text(cmd, "path");
-            if (!d.offscreen_) d.offscreen_ = std::make_unique<engine::Offscreen>();
             d.offscreen_->Render(e);
             if (!d.offscreen_->SavePng(path))
                 throw CommandError("cannot write the screenshot \"" + path + "\"");
@@ -284,8 +283,10 @@ struct Driver::Impl {
     }
 };
 
+// The offscreen drawer is made first: it installs the real font's text measurer, so layouts
+// that follow text sizes are the same before and after the first screenshot.
 Driver::Driver(engine::Runtime& runtime, float dt, std::ostream& out)
-    : runtime_(runtime), dt_(dt), out_(out) {}
+    : runtime_(runtime), dt_(dt), out_(out), offscreen_(std::make_unique<engine::Offscreen>()) {}
 Driver::~Driver() = default;
 
 std::string Driver::Answer(std::string_view line) {

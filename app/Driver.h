@@ -35,7 +35,7 @@ private:
     float dt_;
     std::ostream& out_;
     bool quit_ = false;
-    std::unique_ptr<engine::Offscreen> offscreen_;  // made at the first screenshot
+    std::unique_ptr<engine::Offscreen> offscreen_;  // draws the screenshots
 };
 
 }  // namespace arcade

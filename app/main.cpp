@@ -22,6 +22,9 @@
 namespace {
 
 int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
+    // Made before the frames so that texts are measured with the font they are drawn in.
+    std::optional<engine::Offscreen> offscreen;
+    if (o.screenshot) offscreen.emplace();
     const long frames = o.frames.value_or(600);
     std::vector<std::string> visited{runtime.engine().activeSceneName()};
     long ran = 0;
@@ -35,10 +38,9 @@ int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
     std::cout << "headless run: " << ran << " frames (" << static_cast<double>(ran) * o.dt
               << " s); scenes: " << road << "; coins: " << runtime.prefs().GetInt("Coin", 0)
               << "\n";
-    if (o.screenshot) {
-        engine::Offscreen offscreen;
-        offscreen.Render(runtime.engine());
-        if (!offscreen.SavePng(*o.screenshot)) return 1;
+    if (offscreen) {
+        offscreen->Render(runtime.engine());
+        if (!offscreen->SavePng(*o.screenshot)) return 1;
         std::cout << "screenshot: " << o.screenshot->string() << "\n";
     }
     return 0;
