@@ -146,7 +146,8 @@ TEST(MeshRenderer, MaterialMakesOneOwnCopyAndLeavesTheSharedOneAlone) {
     EXPECT_EQ(shared->color, Color::red);
     EXPECT_EQ(b.sharedMaterial(), shared);
     a.setSharedMaterial(shared);
-    EXPECT_NE(&a.material(), &own) << "a new shared material drops the old copy";
+    // The new copy may reuse the old one's memory, so tell them apart by what they hold.
+    EXPECT_EQ(a.material().color, Color::red) << "a new shared material drops the old copy";
 
     auto& bare = engine.CreateObject("bare").AddComponent<MeshRenderer>();
     EXPECT_EQ(bare.material().color, Color::white);
