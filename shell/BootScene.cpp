@@ -11,21 +11,22 @@ void BuildBoot(engine::Scene& scene) {
     camera.AddComponent<LoadingUIType>();  // after the bridge, which it asks for the UI type
 
     engine::GameObject& canvas = MakeCanvas(scene);
-    MakeImage(canvas, "Background", kFullScreen, "boot/background", palette::kNight);
-    MakeImage(canvas, "Logo", {{540, 1240}, {360, 360}}, "boot/logo", palette::kGold);
-    MakeText(canvas, "Title", {{540, 960}, {900, 140}}, "Pocket Arcade", 96, palette::kCream);
-    MakeText(canvas, "Subtitle", {{540, 850}, {900, 90}}, "口袋街机 · 六款小游戏", 56,
+    MakeImage(canvas, "Background", kFullScreen, "boot/bg");
+    MakeDecor(canvas, "Halo", {{540, 1220}, {720, 720}}, "boot/halo");
+    MakeImage(canvas, "Logo", {{540, 1220}, {480, 480}}, "boot/logo");
+    MakeText(canvas, "Title", {{540, 880}, {960, 140}}, "Pocket Arcade", textsize::kHero,
+             palette::kCream);
+    MakeText(canvas, "Subtitle", {{540, 775}, {960, 90}}, "口袋街机 · 六款小游戏", 56,
              palette::kGold);
 
-    engine::Image& bar =
-        MakeImage(canvas, "LoadingBar", {{540, 480}, {720, 40}}, "boot/bar_back", palette::kPanel);
-    engine::Image& fill = MakeImage(bar.gameObject(), "Fill", {{540, 480}, {720, 40}},
-                                    "boot/bar_fill", palette::kMint);
+    engine::Image& bar = MakeImage(canvas, "LoadingBar", {{540, 440}, {720, 44}}, "ui/progress_bg");
+    engine::Image& fill =
+        MakeImage(bar.gameObject(), "Fill", {{540, 440}, {720, 44}}, "ui/progress_fill");
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.setFillAmount(0);
     auto& progress = bar.gameObject().AddComponent<SplashLoadingBar>();
     progress.fill = &fill;
     progress.seconds = LoadingUIType::kBootSeconds;
-    MakeText(canvas, "LoadingText", {{540, 400}, {720, 60}}, "加载中…", 40, palette::kCream);
+    MakeText(canvas, "LoadingText", {{540, 365}, {720, 60}}, "加载中…", 40, palette::kCream);
 }

@@ -17,50 +17,54 @@ struct GameTile {
     const char* action;
     const char* label;
     const char* sprite;
-    engine::Color color;
+    engine::Color labelColor;
     engine::Vector2 centre;
     void (protectballonMainmenu::*open)();
 };
 
+// Two columns of three 440 × 440 tiles under the title.
 const std::array<GameTile, 6> kGames{{
     {"OnGame1",
      "人群大作战",
-     "hub/game_crowd",
-     palette::kCoral,
-     {290, 1300},
+     "hub/tile_crowd",
+     palette::kWhite,
+     {290, 1340},
      &protectballonMainmenu::OnGame1},
     {"OnGame2",
      "迷你机器人",
-     "hub/game_minibot",
-     palette::kSky,
-     {790, 1300},
+     "hub/tile_minibot",
+     palette::kWhite,
+     {790, 1340},
      &protectballonMainmenu::OnGame2},
     {"OnGame3",
      "雪球大战",
-     "hub/game_snowball",
-     palette::kMint,
-     {290, 900},
+     "hub/tile_snowball",
+     palette::kWhite,
+     {290, 876},
      &protectballonMainmenu::OnGame3},
     {"OnGame4",
      "方块冲刺",
-     "hub/game_dash",
-     palette::kGrape,
-     {790, 900},
+     "hub/tile_dash",
+     palette::kWhite,
+     {790, 876},
      &protectballonMainmenu::OnGame4},
     {"OnGame5",
      "守护者",
-     "hub/game_keeper",
-     palette::kLeaf,
-     {290, 500},
+     "hub/tile_keeper",
+     palette::kWhite,
+     {290, 412},
      &protectballonMainmenu::OnGame5},
     {"OnGame6",
      "飞刀达人",
-     "hub/game_knife",
-     palette::kGold,
-     {790, 500},
+     "hub/tile_knife",
+     palette::kBrown,
+     {790, 412},
      &protectballonMainmenu::OnGame6},
 }};
-constexpr engine::Vector2 kTileSize{440, 340};
+constexpr engine::Vector2 kTileSize{440, 440};
+// The name plate along a tile's bottom edge, from the tile's centre.
+constexpr engine::Vector2 kPlateOffset{0, -147};
+constexpr engine::Vector2 kPlateSize{380, 80};
 
 struct Pack {
     const char* amount;
@@ -80,30 +84,35 @@ constexpr const char* kPayActions[] = {"CallPay1", "CallPay2", "CallPay3",
                                        "CallPay4", "CallPay5", "CallPay9"};
 
 // The shop's content, laid out around its own centre; the scene places the copy in "Shop".
+// Six pack cards in two columns inside the panel's cream well, the title on its gold header
+// and a round close button on its corner.
 engine::Template ShopTemplate(engine::Ref<Service> service, engine::Ref<engine::GameObject> shop) {
     return {"MainMenuShop", [service, shop](engine::GameObject& root) {
                 engine::RectTransform::Of(root).setSizeDelta({900, 1300});
                 auto& panel = root.AddComponent<engine::Image>();
                 panel.sprite = "hub/shop_panel";
-                panel.color = palette::kPanel;
-                MakeText(root, "Title", {{0, 560}, {800, 100}}, "金币商店", 64, palette::kGold);
+                MakeText(root, "Title", {{0, 554}, {600, 100}}, "金币商店", textsize::kHeading,
+                         palette::kBrown);
                 for (size_t i = 0; i < kPacks.size(); ++i) {
                     const int32_t item = static_cast<int32_t>(i + 1);
-                    const float y = 400.0f - static_cast<float>(i) * 150.0f;
-                    engine::Image& row =
-                        MakeImage(root, "Commodity" + std::to_string(item), {{0, y}, {820, 130}},
-                                  "hub/shop_row", palette::kNight);
-                    MakeText(row.gameObject(), "Amount", {{-150, y}, {460, 100}}, kPacks[i].amount,
-                             48, palette::kCream, engine::TextAnchor::MiddleLeft);
+                    const engine::Vector2 at{i % 2 == 0 ? -200.0f : 200.0f,
+                                             292.0f - static_cast<float>(i / 2) * 355.0f};
+                    engine::GameObject& card = MakeImage(root, "Commodity" + std::to_string(item),
+                                                         {at, {390, 340}}, "hub/shop_card")
+                                                   .gameObject();
+                    MakeDecor(card, "Pile", {at + engine::Vector2{0, 72}, {260, 180}},
+                              "hub/pack" + std::to_string(item));
+                    MakeText(card, "Amount", {at + engine::Vector2{0, -36}, {360, 60}},
+                             kPacks[i].amount, textsize::kBody, palette::kBrown);
                     auto pay = kPacks[i].pay;
-                    MakeButton(row.gameObject(), "Buy" + std::to_string(item), kPayActions[i],
-                               {{290, y}, {200, 100}}, "hub/button_buy", palette::kMint, "购买",
+                    MakeButton(card, "Buy" + std::to_string(item), kPayActions[i],
+                               {at + engine::Vector2{0, -106}, {250, 96}}, GreenButton(), "购买",
                                [service, pay, item] {
                                    if (Service* s = service.get()) (s->*pay)(item);
                                });
                 }
-                MakeButton(root, "CloseShop", "CloseShop", {{0, -540}, {300, 100}},
-                           "hub/button_close", palette::kCoral, "关闭", [shop] {
+                MakeButton(root, "CloseShop", "CloseShop", {{405, 615}, {112, 112}},
+                           PictureButton("ui/close"), "", [shop] {
                                if (shop) shop->SetActive(false);
                            });
             }};
@@ -118,36 +127,48 @@ void BuildGameStart1(engine::Scene& scene) {
 
     engine::GameObject& canvas = MakeCanvas(scene);
     engine::GameObject& background =
-        MakeImage(canvas, "MainMenuBackground", kFullScreen, "hub/background", palette::kNight)
-            .gameObject();
-    MakeText(background, "Title", {{540, 1780}, {900, 120}}, "口袋街机", 80, palette::kGold);
+        MakeImage(canvas, "MainMenuBackground", kFullScreen, "hub/bg1").gameObject();
 
-    MakeImage(background, "CoinIcon", {{110, 1620}, {80, 80}}, "hub/coin", palette::kGold);
-    menu.CoinShowText = &MakeText(background, "CoinShowText", {{290, 1620}, {260, 80}}, "0", 52,
-                                  palette::kCream, engine::TextAnchor::MiddleLeft);
+    // The top bar: the coin balance on the left, the shop on the right.
+    MakeDecor(background, "TopBar", {{540, 1815}, {1080, 210}}, "hub/top_bar");
+    MakeDecor(background, "CoinBar", {{205, 1822}, {320, 96}}, "hub/coin_pill");
+    MakeDecor(background, "CoinIcon", {{95, 1822}, {96, 96}}, "ui/coin");
+    menu.CoinShowText =
+        &MakeText(background, "CoinShowText", {{258, 1822}, {200, 80}}, "0", textsize::kNumber,
+                  palette::kCream, engine::TextAnchor::MiddleLeft);
+
+    MakeDecor(background, "TitleRibbon", {{540, 1652}, {760, 170}}, "hub/title_ribbon");
+    MakeText(background, "Title", {{540, 1660}, {600, 110}}, "口袋街机", textsize::kTitle,
+             palette::kBrown);
 
     for (const GameTile& game : kGames) {
+        ButtonLook look = PictureButton(game.sprite);
+        look.labelSize = textsize::kTile;
+        look.labelColor = game.labelColor;
+        look.labelBox = UiBox{game.centre + kPlateOffset, kPlateSize};
         engine::Button& tile =
-            MakeButton(background, game.action, game.action, {game.centre, kTileSize}, game.sprite,
-                       game.color, game.label, Bind(menu, game.open));
+            MakeButton(background, game.action, game.action, {game.centre, kTileSize}, look,
+                       game.label, Bind(menu, game.open));
         if (std::string_view(game.action) == "OnGame5") {
             engine::Image& lock = MakeImage(tile.gameObject(), "Game5Lock",
-                                            {game.centre, kTileSize}, "hub/lock", palette::kShade);
-            MakeText(lock.gameObject(), "Hint", {game.centre - engine::Vector2{0, 110}, {400, 70}},
-                     "好评解锁", 40, palette::kGold);
+                                            {game.centre, kTileSize}, "hub/tile_locked");
+            MakeDecor(lock.gameObject(), "LockIcon",
+                      {game.centre + engine::Vector2{0, 52}, {150, 150}}, "ui/lock");
+            MakeText(lock.gameObject(), "Hint", {game.centre + engine::Vector2{0, -66}, {380, 64}},
+                     "好评解锁", textsize::kTile, palette::kGold);
             menu.Game5Lock = &lock.gameObject();
         }
     }
 
-    MakeButton(background, "Cdkey", "Cdkey", {{540, 220}, {400, 110}}, "hub/button_cdkey",
-               palette::kSky, "兑换码", Bind(menu, &protectballonMainmenu::Cdkey));
+    MakeButton(background, "Cdkey", "Cdkey", {{540, 100}, {400, 120}}, BlueButton(), "兑换码",
+               Bind(menu, &protectballonMainmenu::Cdkey));
 
     // The shop comes last so that it lies over everything when it opens.
     engine::GameObject& shop =
-        MakeImage(background, "Shop", kFullScreen, "", palette::kShade).gameObject();
+        MakeImage(background, "Shop", kFullScreen, "ui/dim", palette::kShade).gameObject();
     engine::Ref<engine::GameObject> shopRef(shop);
-    MakeButton(background, "OpenShop", "OpenShop", {{900, 1620}, {260, 100}}, "hub/button_shop",
-               palette::kGold, "商店", [shopRef] {
+    MakeButton(background, "OpenShop", "OpenShop", {{905, 1822}, {270, 116}}, GoldButton(), "商店",
+               [shopRef] {
                    if (shopRef) shopRef->SetActive(true);
                });
     shop.transform().SetAsLastSibling();

@@ -17,38 +17,40 @@ namespace {
 struct Placeholder {
     const char* scene;
     const char* title;
-    const char* canvas;  // the root the back key looks under
-    const char* panel;   // the panel it must see
+    const char* canvas;   // the root the back key looks under
+    const char* panel;    // the panel it must see
+    const char* picture;  // the game's picture
 };
 
 const std::array<Placeholder, 12> kPlaceholders{{
-    {"Gameplay", "人群大作战", "Canvas", "Menu"},
-    {"QMTB", "迷你机器人", "Canvas", "Panel"},
-    {"EnterName", "雪球大战", "Canvas", "Panel"},
-    {"VRDN", "方块冲刺", "MainCanvas", "Panel"},
-    {"scene", "守护者", "GUIs", "MainMenuGUI"},
-    {"1.Home", "飞刀达人", "Canvas", "Panel"},
-    {"1.Game", "飞刀达人", "Canvas", "Panel"},
-    {"MainMenu", "主菜单", "Canvas", "Panel"},
-    {"Loading", "滚球跑酷", "Canvas", "Panel"},
-    {"Block", "方块消除", "Canvas", "Panel"},
-    {"Snake", "贪吃蛇", "Canvas", "Panel"},
-    {"2.StartJump", "跳跃达人", "Canvas", "Panel"},
+    {"Gameplay", "人群大作战", "Canvas", "Menu", "placeholder/crowd"},
+    {"QMTB", "迷你机器人", "Canvas", "Panel", "placeholder/minibot"},
+    {"EnterName", "雪球大战", "Canvas", "Panel", "placeholder/snowball"},
+    {"VRDN", "方块冲刺", "MainCanvas", "Panel", "placeholder/dash"},
+    {"scene", "守护者", "GUIs", "MainMenuGUI", "placeholder/keeper"},
+    {"1.Home", "飞刀达人", "Canvas", "Panel", "placeholder/knife"},
+    {"1.Game", "飞刀达人", "Canvas", "Panel", "placeholder/knife"},
+    {"MainMenu", "主菜单", "Canvas", "Panel", "boot/logo"},
+    {"Loading", "滚球跑酷", "Canvas", "Panel", "placeholder/roll"},
+    {"Block", "方块消除", "Canvas", "Panel", "placeholder/block"},
+    {"Snake", "贪吃蛇", "Canvas", "Panel", "placeholder/snake"},
+    {"2.StartJump", "跳跃达人", "Canvas", "Panel", "placeholder/jump"},
 }};
 
 void BuildPlaceholder(engine::Scene& scene, const Placeholder& p) {
     MakeMainCamera(scene);
     engine::GameObject& canvas = MakeCanvas(scene, p.canvas);
     engine::GameObject& panel =
-        MakeImage(canvas, p.panel, kFullScreen, "placeholder/background", palette::kNight)
-            .gameObject();
-    MakeText(panel, "Title", {{540, 1200}, {900, 140}}, p.title, 88, palette::kGold);
-    MakeText(panel, "ComingSoon", {{540, 1000}, {900, 100}}, "游戏即将推出，敬请期待", 48,
-             palette::kCream);
+        MakeImage(canvas, p.panel, kFullScreen, "placeholder/bg").gameObject();
+    MakeDecor(panel, "Card", {{540, 1120}, {880, 980}}, "placeholder/card");
+    MakeDecor(panel, "Picture", {{540, 1250}, {520, 520}}, p.picture);
+    MakeText(panel, "Title", {{540, 880}, {800, 120}}, p.title, 88, palette::kGold);
+    MakeText(panel, "ComingSoon", {{540, 770}, {800, 80}}, "游戏即将推出，敬请期待",
+             textsize::kBody, palette::kCream);
     // The dash game's back key needs its back button itself, right under the canvas, visible.
     const bool dash = std::string_view(p.scene) == "VRDN";
-    MakeButton(canvas, dash ? "BackmenuButton" : "Back", "Back", {{540, 500}, {360, 120}},
-               "placeholder/button_back", palette::kCoral, "返回", [] { Service::ReturnToHub(); });
+    MakeButton(canvas, dash ? "BackmenuButton" : "Back", "Back", {{540, 450}, {380, 136}},
+               GoldButton(), "返回", [] { Service::ReturnToHub(); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/Palette.h"
 #include "shell/Service.h"
 
 namespace {
@@ -51,6 +52,20 @@ engine::Image& MakeImage(engine::GameObject& parent, std::string name, UiBox box
     return image;
 }
 
+engine::Image& MakeSliced(engine::GameObject& parent, std::string name, UiBox box,
+                          std::string sprite, engine::Color color) {
+    engine::Image& image = MakeImage(parent, std::move(name), box, std::move(sprite), color);
+    image.type = engine::Image::Type::Sliced;
+    return image;
+}
+
+engine::Image& MakeDecor(engine::GameObject& parent, std::string name, UiBox box,
+                         std::string sprite, engine::Color color) {
+    engine::Image& image = MakeImage(parent, std::move(name), box, std::move(sprite), color);
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Text& MakeText(engine::GameObject& parent, std::string name, UiBox box, std::string text,
                        int fontSize, engine::Color color, engine::TextAnchor alignment) {
     engine::GameObject& object = MakeGroup(parent, std::move(name), box);
@@ -73,5 +88,56 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::st
     button.targetGraphic = &image;
     button.onClick.AddListener(std::move(onClick));
     if (!label.empty()) MakeText(object, "Label", box, std::move(label), kLabelSize);
+    return button;
+}
+
+ButtonLook GoldButton() {
+    ButtonLook look;
+    look.labelColor = palette::kBrown;
+    return look;
+}
+
+ButtonLook BlueButton() {
+    ButtonLook look;
+    look.sprite = "ui/button_blue";
+    return look;
+}
+
+ButtonLook GrayButton() {
+    ButtonLook look;
+    look.sprite = "ui/button_gray";
+    look.labelColor = palette::kInk;
+    return look;
+}
+
+ButtonLook RedButton() {
+    ButtonLook look;
+    look.sprite = "ui/button_red";
+    return look;
+}
+
+ButtonLook GreenButton() {
+    ButtonLook look;
+    look.sprite = "ui/button_green";
+    return look;
+}
+
+ButtonLook PictureButton(std::string sprite) {
+    ButtonLook look;
+    look.sprite = std::move(sprite);
+    look.sliced = false;
+    return look;
+}
+
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
+                           UiBox box, const ButtonLook& look, std::string label,
+                           std::function<void()> onClick) {
+    engine::Button& button = MakeButton(parent, std::move(name), std::move(action), box,
+                                        look.sprite, look.tint, "", std::move(onClick));
+    auto* image = button.gameObject().GetComponent<engine::Image>();
+    if (look.sliced) image->type = engine::Image::Type::Sliced;
+    if (!label.empty())
+        MakeText(button.gameObject(), "Label", look.labelBox.value_or(box), std::move(label),
+                 look.labelSize, look.labelColor, look.labelAlignment);
     return button;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/TextAnchor.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -34,6 +35,18 @@ struct UiBox {
     engine::Vector2 size;
 };
 
+// Text sizes of the style guide (docs/art.md), pixels of the 1080 × 1920 canvas.
+namespace textsize {
+inline constexpr int kHero = 96;     // the boot title
+inline constexpr int kTitle = 80;    // a screen's title
+inline constexpr int kHeading = 64;  // a panel's title
+inline constexpr int kNumber = 52;   // the coin balance
+inline constexpr int kTile = 48;     // a game's name on its tile
+inline constexpr int kButton = 46;   // button labels
+inline constexpr int kBody = 44;     // body text
+inline constexpr int kCaption = 36;  // small notes
+}  // namespace textsize
+
 // The full canvas.
 inline constexpr UiBox kFullScreen{{540, 960}, {1080, 1920}};
 
@@ -42,6 +55,12 @@ engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name = "Canvas"
 engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name, UiBox box);
 engine::Image& MakeImage(engine::GameObject& parent, std::string name, UiBox box,
                          std::string sprite, engine::Color color = engine::Color::white);
+// A picture drawn nine-sliced (its corners keep their size whatever the box).
+engine::Image& MakeSliced(engine::GameObject& parent, std::string name, UiBox box,
+                          std::string sprite, engine::Color color = engine::Color::white);
+// A picture that only decorates: pointer hits go through it to what lies below.
+engine::Image& MakeDecor(engine::GameObject& parent, std::string name, UiBox box,
+                         std::string sprite, engine::Color color = engine::Color::white);
 engine::Text& MakeText(engine::GameObject& parent, std::string name, UiBox box, std::string text,
                        int fontSize, engine::Color color = engine::Color::white,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
@@ -49,6 +68,30 @@ engine::Text& MakeText(engine::GameObject& parent, std::string name, UiBox box, 
 // `action` names the operation `onClick` calls.
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
                            UiBox box, std::string sprite, engine::Color color, std::string label,
+                           std::function<void()> onClick);
+
+// How a button looks: its picture (nine-sliced unless `sliced` is off), its tint and its label.
+struct ButtonLook {
+    std::string sprite = "ui/button_gold";
+    engine::Color tint = engine::Color::white;
+    bool sliced = true;
+    int labelSize = 46;
+    engine::Color labelColor = engine::Color::white;
+    std::optional<UiBox> labelBox;  // none: the button's own box
+    engine::TextAnchor labelAlignment = engine::TextAnchor::MiddleCenter;
+};
+// The kit's buttons (docs/art.md): gold primary with a brown label, blue secondary, gray, red
+// (close, back out), green (buy, go).
+ButtonLook GoldButton();
+ButtonLook BlueButton();
+ButtonLook GrayButton();
+ButtonLook RedButton();
+ButtonLook GreenButton();
+// A picture-only button (a tile, a round close button): drawn whole, no label style needed.
+ButtonLook PictureButton(std::string sprite);
+
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
+                           UiBox box, const ButtonLook& look, std::string label,
                            std::function<void()> onClick);
 
 // A click handler that calls `op` on `target` while it lives (a destroyed target is skipped).

@@ -1,0 +1,172 @@
+// Canvas2D: a small anti-aliased 2D rasterizer that paints pictures in code. Shapes (paths,
+// rounded rectangles, circles, rings, arcs, polygons, thick lines) are filled with a colour or a
+// gradient, composited source-over, with soft drop shadows and inner shadows or highlights.
+//
+// Coverage is computed exactly across each pixel row and on 16 sub-rows, so an edge fades over
+// one to one and a half pixels whatever its slope. The canvas keeps premultiplied float colour;
+// ToPicture turns it into the straight-alpha Picture the registry keeps (with a faint dither,
+// so wide gradients show no bands).
+//
+// Coordinates: picture pixels from the top-left, y down; pixel (x, y) covers [x, x+1) × [y, y+1).
+// The current transform (Translate, Rotate, Scale) maps every shape and gradient; Save and
+// Restore keep and bring back the transform, the opacity, the blend mode and the clip.
+//
+//   art::Canvas2D c(300, 140);
+//   art::Path body = art::Path().RoundedRect({8, 4, 284, 124}, 36);
+//   c.DropShadow(body, {art::Rgba::Hex(0x000000, 0.35f), {0, 6}, 10});
+//   c.Fill(body, art::Paint::Linear({0, 4}, {0, 128}, gold, deepGold));
+//   c.InnerShadow(body, art::Rgba::Hex(0xffffff, 0.6f), {0, 5}, 3);  // a lit top rim
+//   art::Picture picture = c.ToPicture();
+#pragma once
+
+#include "engine/art/Paint.h"
+#include "engine/art/Path.h"
+#include "engine/art/Picture.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine::art {
+
+enum class LineCap { Butt, Round, Square };
+
+enum class Blend {
+    SourceOver,  // paint over what is there
+    Add,         // add light (glows), clamped
+    Erase,       // cut out: what is there loses the shape's coverage times the paint's alpha
+};
+
+struct Shadow {
+    Rgba color = Rgba::Hex(0x000000, 0.35f);
+    Point offset{0, 6};  // where the shadow falls, pixels (drawing space)
+    float blur = 12;     // softness: the blur's radius in pixels (two standard deviations)
+};
+
+// A coverage mask over a box of the canvas: 0 .. 1 a pixel, 0 outside the box.
+struct Mask {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<float> coverage;  // row-major
+
+    float At(int px, int py) const {
+        if (px < x || py < y || px >= x + width || py >= y + height) return 0;
+        return coverage[static_cast<size_t>(py - y) * static_cast<size_t>(width) +
+                        static_cast<size_t>(px - x)];
+    }
+    bool empty() const { return width <= 0 || height <= 0; }
+    float Sum() const;  // the covered area in pixels
+};
+
+// The mask of a path already in picture pixels, cut to [0, width) × [0, height).
+Mask Rasterize(const Path& path, FillRule rule, int width, int height);
+// The mask blurred (a Gaussian of the given radius, made of three box blurs), grown to hold the
+// spread, and cut to the canvas.
+Mask Blurred(const Mask& mask, float radius, int width, int height);
+
+// The outline of a thick line through `points` (as Polyline draws it, joins round): clockwise
+// pieces whose union under FillRule::NonZero is the line. For glows and shadows of lines.
+Path LineOutline(std::span<const Point> points, float width, LineCap cap = LineCap::Round,
+                 bool closed = false);
+
+class Canvas2D {
+public:
+    Canvas2D(int width, int height);  // transparent
+    explicit Canvas2D(const Picture& picture);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // State.
+    void Save();
+    void Restore();
+    void Translate(float x, float y);
+    void Rotate(float degrees);  // clockwise on the picture
+    void RotateAbout(Point centre, float degrees);
+    void Scale(float sx, float sy);
+    void Scale(float s) { Scale(s, s); }
+    void SetTransform(const Affine& m) { state_.transform = m; }
+    const Affine& transform() const { return state_.transform; }
+    void SetOpacity(float opacity);  // multiplies every paint from now on, 0 .. 1
+    float opacity() const { return state_.opacity; }
+    void SetBlend(Blend blend) { state_.blend = blend; }
+    // Later drawing shows only inside the path as well (clips intersect) until Restore.
+    void Clip(const Path& path, FillRule rule = FillRule::NonZero);
+
+    // Painting.
+    void Clear(const Rgba& color = kTransparent);
+    void Fill(const Path& path, const Paint& paint, FillRule rule = FillRule::NonZero);
+    // Every contour's closed outline as a line of that width centred on it, joins round. For an
+    // open line use Line or Polyline.
+    void Stroke(const Path& path, float width, const Paint& paint);
+    // A mask already in picture pixels, painted with `paint` (in the drawing space).
+    void FillMask(const Mask& mask, const Paint& paint);
+
+    // Shortcuts.
+    void FillRect(const RectF& r, const Paint& paint);
+    void FillRoundedRect(const RectF& r, const Corners& radii, const Paint& paint);
+    // The outline centred on the rect's edge.
+    void StrokeRoundedRect(const RectF& r, const Corners& radii, float width, const Paint& paint);
+    void FillCircle(Point centre, float radius, const Paint& paint);
+    void StrokeCircle(Point centre, float radius, float width, const Paint& paint);
+    void FillEllipse(Point centre, float rx, float ry, const Paint& paint);
+    void StrokeEllipse(Point centre, float rx, float ry, float width, const Paint& paint);
+    void FillRing(Point centre, float outer, float inner, const Paint& paint);
+    // A thick arc of a circle, clockwise from a0 to a1 degrees, with caps.
+    void StrokeArc(Point centre, float radius, float a0, float a1, float width, const Paint& paint,
+                   LineCap cap = LineCap::Round);
+    void FillPolygon(std::span<const Point> points, const Paint& paint,
+                     FillRule rule = FillRule::NonZero);
+    void Line(Point a, Point b, float width, const Paint& paint, LineCap cap = LineCap::Round);
+    void Polyline(std::span<const Point> points, float width, const Paint& paint,
+                  LineCap cap = LineCap::Round);
+
+    // Effects. A drop shadow paints only the soft shadow of the shape: draw the shape after it.
+    void DropShadow(const Path& path, const Shadow& shadow);
+    // A soft glow around the shape (a shadow with no offset), for light and halos.
+    void Glow(const Path& path, const Rgba& color, float blur);
+    // Inside the shape only, where the shape moved by `offset` does not reach: a soft rim on the
+    // side opposite the offset. Dark: an inner shadow; light: an inner highlight (offset {0, 6}
+    // lights the top rim).
+    void InnerShadow(const Path& path, const Rgba& color, Point offset, float blur);
+    void InnerHighlight(const Path& path, const Rgba& color = Rgba::Hex(0xffffff, 0.55f),
+                        float width = 6) {
+        InnerShadow(path, color, {0, width}, width * 0.6f);
+    }
+
+    // Another picture, stretched to `dest` (drawing space, axis-aligned after the transform's
+    // translation and scale; a rotation is ignored), filtered bilinearly, times `tint`.
+    void DrawPicture(const Picture& picture, const RectF& dest, const Rgba& tint = kWhite);
+
+    // Reading back.
+    Rgba PixelAt(int x, int y) const;  // straight alpha; transparent outside
+    Picture ToPicture(bool dither = true) const;
+
+private:
+    struct State {
+        Affine transform;
+        float opacity = 1;
+        Blend blend = Blend::SourceOver;
+        std::shared_ptr<const Mask> clip;  // none: the whole canvas
+    };
+
+    // Premultiplied source (r, g, b, a) with coverage `k` onto pixel i.
+    void Blend1(size_t i, float r, float g, float b, float a, float k);
+    Path Device(const Path& path) const { return path.Transformed(state_.transform); }
+
+    int width_ = 0, height_ = 0;
+    std::vector<float> px_;  // premultiplied r, g, b, a
+    State state_;
+    std::vector<State> saved_;
+};
+
+// Nine-slice: the borders (pixels) that keep their size when a picture is stretched; the
+// middle stretches. Borders are clamped to fit the picture.
+void SetNineSlice(Picture& picture, int left, int bottom, int right, int top);
+inline void SetNineSlice(Picture& picture, int all) {
+    SetNineSlice(picture, all, all, all, all);
+}
+// The picture stretched to width × height as a nine-slice (as the UI draws a Sliced image):
+// corners copied, edges stretched along one axis, the middle along both. Borders larger than
+// the target shrink in proportion. A picture with no borders is scaled whole.
+Picture StretchNineSlice(const Picture& picture, int width, int height);
+
+}  // namespace engine::art

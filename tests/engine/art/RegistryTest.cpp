@@ -1,0 +1,103 @@
+// The art registry: painting on first use and once, unknown names, replacement.
+#include "engine/art/Art.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace art = engine::art;
+
+namespace {
+
+art::Picture Solid(int w, int h, uint32_t argb) {
+    art::Picture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(static_cast<size_t>(w) * h, argb);
+    return p;
+}
+
+size_t LinesMentioning(const engine::log::Capture& log, std::string_view text) {
+    return static_cast<size_t>(
+        std::count_if(log.lines().begin(), log.lines().end(),
+                      [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+}  // namespace
+
+TEST(ArtRegistry, PaintsOnTheFirstGetAndOnlyOnce) {
+    int painted = 0;
+    art::Register("test/lazy", [&] {
+        ++painted;
+        return Solid(3, 2, 0xff112233);
+    });
+    EXPECT_TRUE(art::Has("test/lazy"));
+    EXPECT_EQ(painted, 0);  // registering paints nothing
+    const art::Picture* first = art::Get("test/lazy");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(first->width, 3);
+    EXPECT_EQ(first->height, 2);
+    EXPECT_EQ(first->pixels[0], 0xff112233u);
+    EXPECT_EQ(art::Get("test/lazy"), first);
+    EXPECT_EQ(painted, 1);
+    const std::vector<std::string> names = art::Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "test/lazy"), names.end());
+}
+
+TEST(ArtRegistry, AnUnknownNameWarnsOnceAndGivesNull) {
+    engine::log::Capture log;
+    EXPECT_FALSE(art::Has("test/missing"));
+    EXPECT_EQ(art::Get("test/missing"), nullptr);
+    EXPECT_EQ(art::Get("test/missing"), nullptr);
+    EXPECT_EQ(LinesMentioning(log, "test/missing"), 1u);
+}
+
+TEST(ArtRegistry, ReplacingAPainterRepaintsAtTheSameAddressWithANewRevision) {
+    art::Register("test/replaced", [] { return Solid(1, 1, 0xffff0000); });
+    const art::Picture* before = art::Get("test/replaced");
+    ASSERT_NE(before, nullptr);
+    const uint32_t revision = before->revision;
+    art::Register("test/replaced", [] { return Solid(2, 2, 0xff0000ff); });
+    const art::Picture* after = art::Get("test/replaced");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after, before);  // a backend may keep the pointer
+    EXPECT_GT(after->revision, revision);
+    EXPECT_EQ(after->width, 2);
+    EXPECT_EQ(after->pixels[3], 0xff0000ffu);
+}
+
+TEST(ArtRegistry, ANameRegisteredAfterAMissWarnsAgainIfItGoesWrong) {
+    engine::log::Capture log;
+    EXPECT_EQ(art::Get("test/late"), nullptr);
+    art::Register("test/late", [] { return Solid(1, 1, 0xffffffff); });
+    EXPECT_NE(art::Get("test/late"), nullptr);
+    EXPECT_EQ(LinesMentioning(log, "test/late"), 1u);
+}
+
+TEST(ArtRegistry, APainterThatThrowsGivesNullAndIsNotRetried) {
+    engine::log::Capture log;
+    int calls = 0;
+    art::Register("test/throws", [&]() -> art::Picture {
+        ++calls;
+        throw std::runtime_error("no paint");
+    });
+    EXPECT_EQ(art::Get("test/throws"), nullptr);
+    EXPECT_EQ(art::Get("test/throws"), nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.Contains("no paint"));
+}
+
+TEST(ArtRegistry, AMalformedPictureIsReportedOnce) {
+    engine::log::Capture log;
+    art::Register("test/malformed", [] {
+        art::Picture p = Solid(4, 4, 0xffffffff);
+        p.pixels.resize(3);
+        return p;
+    });
+    EXPECT_NE(art::Get("test/malformed"), nullptr);  // the backend draws it as a plain box
+    EXPECT_NE(art::Get("test/malformed"), nullptr);
+    EXPECT_EQ(LinesMentioning(log, "test/malformed"), 1u);
+}
