@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include "engine/core/Log.h"
+#include "engine/host/Host.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/Offscreen.h"
@@ -216,6 +217,23 @@ struct Driver::Impl {
         } else if (name == "host") {
             d.runtime_.hostQueue().Post(Text(cmd, "message"),
                                         cmd.contains("arg") ? Text(cmd, "arg") : "");
+        } else if (name == "call") {
+            // A host call as a game would make it, so every host screen can be reached.
+            std::vector<engine::HostArg> args;
+            if (cmd.contains("args")) {
+                const json& list = cmd["args"];
+                if (!list.is_array()) throw CommandError("\"args\" must be a list");
+                for (const json& a : list) {
+                    if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN &&
+                        a.get<int64_t>() <= INT32_MAX)
+                        args.emplace_back(static_cast<int32_t>(a.get<int64_t>()));
+                    else if (a.is_string())
+                        args.emplace_back(a.get<std::string>());
+                    else
+                        throw CommandError("host arguments are 32-bit whole numbers or texts");
+                }
+            }
+            engine::Host::Call(Text(cmd, "method"), std::move(args));
         } else if (name == "find") {
             engine::GameObject* o = nullptr;
             if (cmd.contains("path")) {
