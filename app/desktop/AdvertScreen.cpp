@@ -15,7 +15,7 @@ namespace arcade::desktop {
 void BuildAdvert(engine::GameObject& root, HostOverlay& overlay, const GameEntry& game) {
     engine::GameObject& card = Card(root, "Card", {{540, 960}, {1000, 1800}}).gameObject();
     engine::GameObject& tag =
-        Picture(card, "Tag", {{150, 1790}, {120, 56}}, "ui/button_gray", colors::kGray)
+        Picture(card, "Tag", {{150, 1790}, {120, 56}}, "ui/button_gray", engine::Color::white)
             .gameObject();
     Label(tag, "Label", {{150, 1790}, {120, 56}}, "广告", 30, colors::kMuted);
     Picture(card, "Poster", {{540, 1250}, {880, 880}}, std::string(game.picture),

@@ -15,7 +15,7 @@ void BuildRatingDialog(engine::GameObject& root, HostOverlay& overlay) {
         engine::Image& star =
             Picture(card, "Star" + std::to_string(i + 1),
                     {{540.0f + static_cast<float>(i - 2) * 140.0f, 1160}, {110, 110}}, "ui/star",
-                    colors::kGold);
+                    engine::Color::white);
         star.type = engine::Image::Type::Simple;
     }
     Label(card, "Message", {{540, 990}, {820, 120}},

@@ -89,7 +89,7 @@ void SettingsPanel::Refresh() {
         const bool chosen = (*switches_).*choice.field == choice.value;
         if (engine::Image* image = choice.image.get()) {
             image->sprite = chosen ? "ui/button_gold" : "ui/button_gray";
-            image->color = chosen ? colors::kGold : colors::kGray;
+            image->color = engine::Color::white;
         }
         if (engine::Text* label = choice.label.get())
             label->color = chosen ? colors::kGoldInk : colors::kInk;

@@ -47,18 +47,17 @@ engine::Text& Label(engine::GameObject& parent, std::string name, Box box, std::
 
 engine::Button& SheetButton(engine::GameObject& parent, std::string action, Box box,
                             ButtonStyle style, std::string label, std::function<void()> onClick) {
+    // The button pictures carry their own colours, so they are drawn untinted.
     const char* sprite = "ui/button_gray";
-    engine::Color fill = colors::kGray, ink = colors::kInk;
+    engine::Color ink = colors::kInk;
     if (style == ButtonStyle::Primary) {
         sprite = "ui/button_gold";
-        fill = colors::kGold;
         ink = colors::kGoldInk;
     } else if (style == ButtonStyle::Link) {
         sprite = "ui/button_blue";
-        fill = colors::kBlue;
         ink = engine::Color::white;
     }
-    engine::Image& image = Picture(parent, action, box, sprite, fill);
+    engine::Image& image = Picture(parent, action, box, sprite, engine::Color::white);
     auto& button = image.gameObject().AddComponent<engine::Button>();
     button.action = std::move(action);
     button.targetGraphic = &image;
@@ -69,8 +68,8 @@ engine::Button& SheetButton(engine::GameObject& parent, std::string action, Box 
 
 engine::Button& CloseButton(engine::GameObject& parent, std::string action, engine::Vector2 centre,
                             std::function<void()> onClick) {
-    engine::Image& image =
-        Picture(parent, action, {centre, {kCloseSize, kCloseSize}}, "ui/close", colors::kMuted);
+    engine::Image& image = Picture(parent, action, {centre, {kCloseSize, kCloseSize}}, "ui/close",
+                                   engine::Color::white);
     image.type = engine::Image::Type::Simple;
     auto& button = image.gameObject().AddComponent<engine::Button>();
     button.action = std::move(action);

@@ -32,9 +32,7 @@ inline const engine::Color kMuted = engine::Color::Hex(0x86868e);
 inline const engine::Color kGold = engine::Color::Hex(0xf5b819);
 inline const engine::Color kGoldInk = engine::Color::Hex(0x3d2b00);
 inline const engine::Color kGray = engine::Color::Hex(0xe8e8ed);
-inline const engine::Color kBlue = engine::Color::Hex(0x2f7cf6);
 inline const engine::Color kDim = engine::Color::Hex(0x000000, 0.6f);
-inline const engine::Color kToast = engine::Color::Hex(0x202024, 0.92f);
 }  // namespace colors
 
 enum class ButtonStyle {

@@ -25,7 +25,7 @@ ToastQueue& ToastQueue::Create(engine::GameObject& parent) {
     engine::GameObject& root = Group(parent, "HostToasts", kWholeScreen);
     auto& queue = root.AddComponent<ToastQueue>();
     engine::Image& pill =
-        Picture(root, "Toast", {kPillCentre, {200, 100}}, "ui/toast", colors::kToast);
+        Picture(root, "Toast", {kPillCentre, {200, 100}}, "ui/toast", engine::Color::white);
     pill.raycastTarget = false;
     queue.pill_ = &pill.gameObject();
     queue.fade_ = &pill.gameObject().AddComponent<engine::FadeGroup>();

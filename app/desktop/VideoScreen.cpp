@@ -23,11 +23,12 @@ void BuildRewardedVideo(engine::GameObject& root, HostOverlay& overlay, const Ga
     engine::GameObject& card = Card(root, "Card", {{540, 960}, {960, 1240}}).gameObject();
     Label(card, "Title", {{540, 1500}, {880, 80}}, "激励视频", 56);
     engine::GameObject& video =
-        Picture(card, "Video", {{540, 1160}, {880, 495}}, "ui/video", engine::Color::Hex(0x101014))
+        Picture(card, "Video", {{540, 1160}, {880, 495}}, "ui/video_frame", engine::Color::white)
             .gameObject();
-    Label(video, "Name", {{540, 1200}, {820, 100}}, std::string(game.name), 72,
+    // The frame has its play badge in the middle: the game's name goes above it, the pitch below.
+    Label(video, "Name", {{540, 1330}, {820, 90}}, std::string(game.name), 64,
           engine::Color::Hex(game.color));
-    Label(video, "Pitch", {{540, 1090}, {820, 60}}, std::string(game.pitch), 34,
+    Label(video, "Pitch", {{540, 990}, {820, 60}}, std::string(game.pitch), 32,
           engine::Color::white);
 
     engine::Text& status = Label(card, "Status", {{540, 860}, {880, 70}}, "", 44);
