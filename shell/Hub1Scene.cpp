@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/HubMusic.h"
 #include "shell/Palette.h"
 #include "shell/SceneKit.h"
 #include "shell/Scenes.h"
@@ -122,6 +123,7 @@ engine::Template ShopTemplate(engine::Ref<Service> service, engine::Ref<engine::
 
 void BuildGameStart1(engine::Scene& scene) {
     engine::GameObject& camera = MakeMainCamera(scene);
+    camera.AddComponent<HubMusic>();
     auto& menu = camera.AddComponent<protectballonMainmenu>();
     engine::Ref<Service> service = camera.GetComponent<Service>();
 

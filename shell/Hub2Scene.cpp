@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/HubMusic.h"
 #include "shell/MainGameManager.h"
 #include "shell/Palette.h"
 #include "shell/SceneKit.h"
@@ -30,6 +31,7 @@ engine::Button& GameButton(engine::GameObject& page, const char* action, engine:
 
 void BuildGameStart2(engine::Scene& scene) {
     engine::GameObject& camera = MakeMainCamera(scene);
+    camera.AddComponent<HubMusic>();
     auto& manager = scene.Create("MainGameManager").AddComponent<MainGameManager>();
     manager.service = camera.GetComponent<Service>();
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "shell/Palette.h"
 #include "shell/Service.h"
+#include "shell/UiSound.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::st
     auto& button = object.AddComponent<engine::Button>();
     button.action = std::move(action);
     button.targetGraphic = &image;
+    button.onClick.AddListener([] { PlayUiSound("click"); });
     button.onClick.AddListener(std::move(onClick));
     if (!label.empty()) MakeText(object, "Label", box, std::move(label), kLabelSize);
     return button;
