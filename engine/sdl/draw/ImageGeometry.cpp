@@ -60,8 +60,14 @@ int SlicedPieces(const Rect& r, float pw, float ph, const Borders& b, std::array
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const Rect screen{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            const Rect picture{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-            if (screen.empty() || picture.empty()) continue;
+            Rect picture{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            if (screen.empty()) continue;
+            // Borders that meet in the picture leave no middle to stretch: stretch the one pixel
+            // row or column where they meet, or the rect would show a gap there.
+            if (!(picture.width > 0))
+                picture = {picture.x - 0.5f / pw, picture.y, 1 / pw, picture.height};
+            if (!(picture.height > 0))
+                picture = {picture.x, picture.y - 0.5f / ph, picture.width, 1 / ph};
             out[n++] = {screen, picture};
         }
     return n;
