@@ -1,0 +1,580 @@
+#include "engine/physics2d/Physics2D.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+Vector2 g_gravity{0.0f, -9.81f};
+std::array<uint32_t, 32> g_layerMasks = [] {
+    std::array<uint32_t, 32> m{};
+    m.fill(Layers::kAll);
+    return m;
+}();
+uint64_t g_matrixVersion = 0;
+
+b2Vec2 ToB2(const Vector2& v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+bool LayersTouch(int a, int b) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
+    return (g_layerMasks[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+// The z turn of a transform in radians, read from where its x axis points.
+float AngleOf(const Transform& t) {
+    Vector3 x = t.rotation() * Vector3(1, 0, 0);
+    return std::atan2(x.y, x.x);
+}
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
+    }
+}
+
+bool Near(float a, float b) {
+    return std::abs(a - b) <= 1e-5f;
+}
+bool Near(const Vector2& a, const Vector2& b) {
+    return Near(a.x, b.x) && Near(a.y, b.y);
+}
+
+// Box2D sensors never push, so contacts between them are of no use: triggers are found by the
+// overlap pass after the step. The layer matrix decides the rest.
+class Filter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        return LayersTouch(ColliderOf(a)->gameObject().layer(),
+                           ColliderOf(b)->gameObject().layer());
+    }
+};
+
+struct PairKey {
+    ObjectId a, b;
+    bool operator<(const PairKey& o) const {
+        auto t = [](const PairKey& k) {
+            return std::tuple(k.a.index, k.a.generation, k.b.index, k.b.generation);
+        };
+        return t(*this) < t(o);
+    }
+};
+
+PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
+    ObjectId a = x.id(), b = y.id();
+    if (std::pair(b.index, b.generation) < std::pair(a.index, a.generation)) std::swap(a, b);
+    return {a, b};
+}
+
+}  // namespace
+
+struct Physics2D::Impl : b2ContactListener {
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    struct Event {
+        Kind kind;
+        Ref<Collider2D> a, b;
+        Collision2D forA, forB;  // collision enters only
+    };
+    struct Overlap {
+        Ref<Collider2D> a, b;
+    };
+
+    b2World world{b2Vec2(0, -9.81f)};
+    Filter filter;
+    std::vector<Ref<Rigidbody2D>> bodies;
+    std::vector<Ref<Collider2D>> colliders;
+    std::map<PairKey, Overlap> overlaps;
+    std::vector<Event> events;
+    bool dirty = true;
+    uint64_t matrixVersion = g_matrixVersion;
+
+    Impl() {
+        world.SetContactFilter(&filter);
+        world.SetContactListener(this);
+    }
+
+    // Collected during the step, delivered in Dispatch.
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const int count = contact->GetManifold()->pointCount;
+        b2Vec2 pa = wm.points[0];
+        b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(pa);
+        b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(pa);
+        Event e{Kind::CollisionEnter, Ref<Collider2D>(a), Ref<Collider2D>(b), {}, {}};
+        e.forA = {b, a, &b->gameObject(), b->attachedRigidbody(), FromB2(vb - va), {}};
+        e.forB = {a, b, &a->gameObject(), a->attachedRigidbody(), FromB2(va - vb), {}};
+        Vector2 n = FromB2(wm.normal);  // from A towards B
+        for (int i = 0; i < count; ++i) {
+            e.forA.contacts.push_back({FromB2(wm.points[i]), -n});
+            e.forB.contacts.push_back({FromB2(wm.points[i]), n});
+        }
+        events.push_back(std::move(e));
+    }
+
+    b2Body* MakeBody(b2BodyType type, const Transform& t) {
+        b2BodyDef def;
+        def.type = type;
+        Vector3 p = t.position();
+        def.position.Set(p.x, p.y);
+        def.angle = AngleOf(t);
+        return world.CreateBody(&def);
+    }
+
+    void DropFixture(Collider2D& c) {
+        if (c.fixture_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+        c.fixture_ = nullptr;
+        if (c.ownBody_) world.DestroyBody(c.ownBody_);
+        c.ownBody_ = nullptr;
+    }
+
+    static Rigidbody2D* FindBody(const Collider2D& c) {
+        for (const Transform* t = &c.transform(); t; t = t->parent())
+            if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>();
+                rb && rb->body_ && rb->simulated())
+                return rb;
+        return nullptr;
+    }
+
+    // Places (or re-places) a collider's fixture on its body from the current transforms.
+    void Place(Collider2D& c) {
+        Rigidbody2D* rb = FindBody(c);
+        if (rb != c.attached_.get()) {
+            DropFixture(c);
+            c.attached_ = rb;
+        }
+        const Transform& t = c.transform();
+        const Transform& bt = rb ? rb->transform() : t;
+        Vector3 scale = t.lossyScale();
+        Shape2D s = c.shape();
+        Vector3 worldCenter = t.TransformPoint(Vector3(c.offset_, 0));
+        float bodyAngle = AngleOf(bt);
+        Vector3 bp = bt.position();
+        Vector2 d = Vector2(worldCenter) - Vector2(bp);
+        float cs = std::cos(-bodyAngle), sn = std::sin(-bodyAngle);
+        Vector2 center{cs * d.x - sn * d.y, sn * d.x + cs * d.y};
+        float angle = rb ? AngleOf(t) - bodyAngle : 0.0f;
+        Vector2 extent =
+            s.kind == Shape2D::Kind::Box
+                ? Vector2(std::abs(s.size.x * scale.x), std::abs(s.size.y * scale.y)) * 0.5f
+                : Vector2(s.radius * std::max(std::abs(scale.x), std::abs(scale.y)));
+        int layer = c.gameObject().layer();
+        if (c.fixture_ && !c.dirty_ && Near(center, c.placedCenter_) &&
+            Near(angle, c.placedAngle_) && Near(extent, c.placedExtent_) && layer == c.placedLayer_)
+            return;
+        if (c.fixture_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+        c.fixture_ = nullptr;
+        b2Body* body = rb ? rb->body_ : c.ownBody_;
+        if (!body) body = c.ownBody_ = MakeBody(b2_staticBody, t);
+        b2PolygonShape box;
+        b2CircleShape circle;
+        b2FixtureDef def;
+        // Box2D refuses degenerate shapes; keep a sliver so the collider stays in the world.
+        const float minExtent = 0.5f * b2_linearSlop;
+        if (s.kind == Shape2D::Kind::Box) {
+            box.SetAsBox(std::max(extent.x, minExtent), std::max(extent.y, minExtent), ToB2(center),
+                         angle);
+            def.shape = &box;
+        } else {
+            circle.m_p = ToB2(center);
+            circle.m_radius = std::max(extent.x, minExtent);
+            def.shape = &circle;
+        }
+        def.density = 1;
+        def.friction = 0.4f;
+        def.isSensor = c.trigger_;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        c.fixture_ = body->CreateFixture(&def);
+        c.placedCenter_ = center;
+        c.placedAngle_ = angle;
+        c.placedExtent_ = extent;
+        c.placedLayer_ = layer;
+        c.dirty_ = false;
+    }
+
+    // A transform moved by code since the last step moves its body (a teleport).
+    static void PullPose(b2Body& body, const Transform& t) {
+        Vector3 p = t.position();
+        float angle = AngleOf(t);
+        b2Vec2 bp = body.GetPosition();
+        float turn = std::remainder(angle - body.GetAngle(), 2 * math::kPi);
+        if (Near(p.x, bp.x) && Near(p.y, bp.y) && Near(turn, 0)) return;
+        body.SetTransform(b2Vec2(p.x, p.y), body.GetAngle() + turn);
+    }
+
+    void Sync(float dt) {
+        std::erase_if(bodies, [](const Ref<Rigidbody2D>& r) { return !r; });
+        std::erase_if(colliders, [](const Ref<Collider2D>& r) { return !r; });
+        if (matrixVersion != g_matrixVersion) {
+            matrixVersion = g_matrixVersion;
+            for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+                for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        }
+        world.SetGravity(ToB2(g_gravity));
+        for (auto& r : bodies) {
+            Rigidbody2D& rb = *r;
+            if (!rb.body_) continue;
+            PullPose(*rb.body_, rb.transform());
+            if (rb.move_) {
+                // The move is a velocity for one step, so the body pushes what is in its way.
+                rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
+                Vector2 v = (*rb.move_ - FromB2(rb.body_->GetPosition())) / dt;
+                rb.body_->SetLinearVelocity(ToB2(v));
+                rb.body_->SetAwake(true);
+            }
+        }
+        for (auto& r : colliders) {
+            Collider2D& c = *r;
+            if (dirty) c.dirty_ = true;
+            Place(c);
+            if (c.ownBody_) PullPose(*c.ownBody_, c.transform());
+        }
+        dirty = false;
+    }
+
+    // Dynamic bodies, and bodies moved by velocity, hand their pose to the transform (z kept).
+    void PushPoses() {
+        for (auto& r : bodies) {
+            Rigidbody2D* rb = r.get();
+            if (!rb || !rb->body_) continue;
+            b2Body& b = *rb->body_;
+            if (rb->move_) {
+                b.SetLinearVelocity(ToB2(rb->velocity_));
+                rb->move_.reset();
+            }
+            Transform& t = rb->transform();
+            Vector3 p = t.position();
+            b2Vec2 bp = b.GetPosition();
+            float turn = std::remainder(b.GetAngle() - AngleOf(t), 2 * math::kPi);
+            if (Near(p.x, bp.x) && Near(p.y, bp.y) && Near(turn, 0)) continue;
+            t.setPosition({bp.x, bp.y, p.z});
+            t.setRotation(math::AngleAxis(b.GetAngle() * math::kRad2Deg, {0, 0, 1}));
+        }
+    }
+
+    static bool Bodied(const Collider2D& c) { return c.attached_.get() != nullptr; }
+
+    // Trigger overlaps, found by testing each trigger's shape against what its box meets: Box2D
+    // makes no contacts between two bodies that are not dynamic, and triggers on kinematic and
+    // static things must still report.
+    void FindOverlaps() {
+        std::map<PairKey, Overlap> now;
+        for (auto& r : colliders) {
+            Collider2D* trig = r.get();
+            if (!trig || !trig->fixture_ || !trig->trigger_) continue;
+            b2Fixture* fa = trig->fixture_;
+            struct Query : b2QueryCallback {
+                b2Fixture* self;
+                std::vector<b2Fixture*> found;
+                bool ReportFixture(b2Fixture* f) override {
+                    if (f != self) found.push_back(f);
+                    return true;
+                }
+            } q;
+            q.self = fa;
+            world.QueryAABB(&q, fa->GetAABB(0));
+            for (b2Fixture* fb : q.found) {
+                Collider2D* other = ColliderOf(fb);
+                if (fa->GetBody() == fb->GetBody()) continue;
+                if (!Bodied(*trig) && !Bodied(*other)) continue;
+                if (!LayersTouch(trig->gameObject().layer(), other->gameObject().layer())) continue;
+                if (!b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0,
+                                   fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform()))
+                    continue;
+                PairKey key = KeyOf(*trig, *other);
+                if (now.count(key)) continue;
+                bool ordered = key.a == trig->id();
+                now[key] = ordered ? Overlap{trig, other} : Overlap{other, trig};
+            }
+        }
+        for (auto& [key, o] : overlaps)
+            if (!now.count(key)) events.push_back({Kind::TriggerExit, o.a, o.b, {}, {}});
+        for (auto& [key, o] : now)
+            events.push_back(
+                {overlaps.count(key) ? Kind::TriggerStay : Kind::TriggerEnter, o.a, o.b, {}, {}});
+        overlaps = std::move(now);
+    }
+
+    // The components that hear about a collider: its object's, then its body's object's.
+    static std::vector<Ref<Component>> Listeners(Collider2D& c) {
+        std::vector<Ref<Component>> out;
+        auto add = [&out](GameObject& o) {
+            for (auto& comp : o.components()) out.emplace_back(comp.get());
+        };
+        add(c.gameObject());
+        if (Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
+            add(rb->gameObject());
+        return out;
+    }
+
+    static void Deliver(Kind kind, Collider2D& self, Collider2D& other, Collision2D* collision) {
+        for (Ref<Component>& ref : Listeners(self)) {
+            Component* comp = ref.get();
+            if (!comp) continue;
+            try {
+                switch (kind) {
+                    case Kind::TriggerEnter:
+                        comp->OnTriggerEnter2D(other);
+                        break;
+                    case Kind::TriggerStay:
+                        comp->OnTriggerStay2D(other);
+                        break;
+                    case Kind::TriggerExit:
+                        comp->OnTriggerExit2D(other);
+                        break;
+                    case Kind::CollisionEnter:
+                        comp->OnCollisionEnter2D(*collision);
+                        break;
+                }
+            } catch (const std::exception& e) {
+                log::Error("physics2d: a contact handler on '{}' failed: {}", self.name(),
+                           e.what());
+            }
+        }
+    }
+
+    static void DeliverPair(Event& e) {
+        // Both sides are resolved before either hears, so a handler that destroys the other
+        // side at once does not rob it of its call.
+        Collider2D* a = e.a.get();
+        Collider2D* b = e.b.get();
+        if (!a || !b) return;
+        Deliver(e.kind, *a, *b, &e.forA);
+        Deliver(e.kind, *b, *a, &e.forB);
+    }
+};
+
+Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
+
+Physics2D::~Physics2D() {
+    // The world goes with its bodies; the components that still point at them forget them.
+    for (auto& r : impl_->bodies)
+        if (Rigidbody2D* rb = r.get()) rb->body_ = nullptr;
+    for (auto& r : impl_->colliders)
+        if (Collider2D* c = r.get()) c->fixture_ = nullptr, c->ownBody_ = nullptr;
+}
+
+Physics2D& Physics2D::Of(Scene& scene) {
+    Engine& engine = scene.engine();
+    // Re-parenting may hand colliders to another body: the worlds re-resolve before their step.
+    using Hook = void (*)(GameObject&);
+    static const Hook hook = [](GameObject& o) {
+        for (Scene* s : {&o.engine().activeScene(), &o.engine().persistentScene()})
+            if (Physics2D* w = s->FindSystem<Physics2D>()) w->MarkDirty();
+    };
+    if (!engine.onParentChanged) {
+        engine.onParentChanged = hook;
+    } else if (auto* h = engine.onParentChanged.target<Hook>(); !h || *h != hook) {
+        if (!scene.FindSystem<Physics2D>()) {
+            auto previous = engine.onParentChanged;
+            engine.onParentChanged = [previous](GameObject& o) {
+                previous(o);
+                hook(o);
+            };
+        }
+    }
+    return scene.System<Physics2D>();
+}
+
+Vector2 Physics2D::gravity() {
+    return g_gravity;
+}
+void Physics2D::setGravity(const Vector2& gravity) {
+    g_gravity = gravity;
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+        log::Error("physics2d: IgnoreLayerCollision({}, {}): layers are 0..31", a, b);
+        return;
+    }
+    auto set = [ignore](int x, int y) {
+        uint32_t& m = g_layerMasks[static_cast<size_t>(x)];
+        m = ignore ? (m & ~(1u << y)) : (m | (1u << y));
+    };
+    set(a, b);
+    set(b, a);
+    ++g_matrixVersion;
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+    return !LayersTouch(a, b);
+}
+
+void Physics2D::MarkDirty() {
+    impl_->dirty = true;
+}
+
+void Physics2D::AddBody(Rigidbody2D& rb) {
+    if (!rb.body_) {
+        rb.body_ = impl_->MakeBody(ToB2(rb.type_), rb.transform());
+        impl_->bodies.emplace_back(rb);
+    }
+    rb.ApplySettings();
+    impl_->dirty = true;
+}
+
+void Physics2D::RemoveBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
+    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * math::kRad2Deg;
+    // Its colliders lose their fixtures with the body and find a new owner before the next step.
+    for (auto& r : impl_->colliders)
+        if (Collider2D* c = r.get(); c && c->fixture_ && c->fixture_->GetBody() == rb.body_) {
+            c->fixture_ = nullptr;
+            c->attached_.reset();
+            c->dirty_ = true;
+        }
+    impl_->world.DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    std::erase_if(impl_->bodies, [&rb](const Ref<Rigidbody2D>& r) { return r == &rb; });
+    impl_->dirty = true;
+}
+
+void Physics2D::AddCollider(Collider2D& c) {
+    if (std::find(impl_->colliders.begin(), impl_->colliders.end(), &c) == impl_->colliders.end())
+        impl_->colliders.emplace_back(c);
+    c.dirty_ = true;
+    // Placed at once, so queries and bounds see it before the next step.
+    impl_->Place(c);
+}
+
+void Physics2D::RemoveCollider(Collider2D& c) {
+    std::vector<Impl::Event> exits;
+    for (auto it = impl_->overlaps.begin(); it != impl_->overlaps.end();) {
+        if (it->first.a == c.id() || it->first.b == c.id()) {
+            exits.push_back({Impl::Kind::TriggerExit, it->second.a, it->second.b, {}, {}});
+            it = impl_->overlaps.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    impl_->DropFixture(c);
+    c.attached_.reset();
+    std::erase_if(impl_->colliders, [&c](const Ref<Collider2D>& r) { return r == &c; });
+    for (auto& e : exits) Impl::DeliverPair(e);
+}
+
+void Physics2D::Simulate(float dt) {
+    impl_->Sync(dt);
+    impl_->world.Step(dt, 8, 3);
+    impl_->PushPoses();
+    impl_->FindOverlaps();
+}
+
+void Physics2D::Dispatch() {
+    std::vector<Impl::Event> events;
+    events.swap(impl_->events);
+    for (auto& e : events) Impl::DeliverPair(e);
+}
+
+RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                                uint32_t layerMask) {
+    RaycastHit2D hit;
+    Physics2D* w = Engine::Current().activeScene().FindSystem<Physics2D>();
+    float len = glm::length(direction);
+    if (!w || len <= 0 || !(distance > 0)) return hit;
+    Vector2 dir = direction / len;
+    float reach = std::isfinite(distance) ? distance : 1e6f;
+    struct Cast : b2RayCastCallback {
+        uint32_t mask;
+        b2Fixture* best = nullptr;
+        b2Vec2 point, normal;
+        float fraction = 1;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+            if (!(Layers::Mask(ColliderOf(f)->gameObject().layer()) & mask)) return -1;
+            best = f;
+            point = p;
+            normal = n;
+            fraction = fr;
+            return fr;
+        }
+    } cast;
+    cast.mask = layerMask;
+    b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * reach);
+    w->impl_->world.RayCast(&cast, from, to);
+    if (!cast.best) return hit;
+    hit.collider = ColliderOf(cast.best);
+    hit.point = FromB2(cast.point);
+    hit.normal = FromB2(cast.normal);
+    hit.distance = cast.fraction * reach;
+    return hit;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius,
+                                                     uint32_t layerMask) {
+    std::vector<Collider2D*> out;
+    Physics2D* w = Engine::Current().activeScene().FindSystem<Physics2D>();
+    if (!w || radius < 0) return out;
+    b2CircleShape probe;
+    probe.m_radius = std::max(radius, b2_linearSlop * 0.01f);
+    b2Transform at(ToB2(center), b2Rot(0));
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    } q;
+    b2AABB box;
+    box.lowerBound = ToB2(center - Vector2(radius));
+    box.upperBound = ToB2(center + Vector2(radius));
+    w->impl_->world.QueryAABB(&q, box);
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = ColliderOf(f);
+        if (!(Layers::Mask(c->gameObject().layer()) & layerMask)) continue;
+        if (b2TestOverlap(&probe, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform()))
+            out.push_back(c);
+    }
+    return out;
+}
+
+Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, uint32_t layerMask) {
+    auto all = OverlapCircleAll(center, radius, layerMask);
+    return all.empty() ? nullptr : all.front();
+}
+
+Collider2D* Physics2D::OverlapPoint(const Vector2& point, uint32_t layerMask) {
+    Physics2D* w = Engine::Current().activeScene().FindSystem<Physics2D>();
+    if (!w) return nullptr;
+    for (auto& r : w->impl_->colliders)
+        if (Collider2D* c = r.get(); c && c->fixture_ &&
+                                     (Layers::Mask(c->gameObject().layer()) & layerMask) &&
+                                     c->fixture_->TestPoint(ToB2(point)))
+            return c;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Rigidbody2D: puts its object (and the colliders below it) under Box2D simulation. Dynamic
+// bodies write their pose into the transform after each step; kinematic and static ones follow
+// their transform. Units: metres, seconds, kilograms; angles and angular speeds in degrees.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <optional>
+
+class b2Body;
+
+namespace engine {
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class ForceMode2D { Force, Impulse };
+
+class Rigidbody2D : public Component {
+public:
+    RigidbodyType2D bodyType() const { return type_; }
+    void setBodyType(RigidbodyType2D type);
+    bool isKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
+
+    // kg, from the colliders' areas at density 1 (1 for a body without colliders).
+    float mass() const;
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale);
+
+    Vector2 velocity() const;  // m/s
+    void setVelocity(const Vector2& metresPerSecond);
+    float angularVelocity() const;  // degrees per second, counter-clockwise
+    void setAngularVelocity(float degreesPerSecond);
+
+    // Force in newtons for the next step, or an impulse in N·s changing the velocity at once.
+    void AddForce(const Vector2& force, ForceMode2D mode = ForceMode2D::Force);
+    // Torque in N·m for the next step, or an angular impulse in kg·m²/s.
+    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool freeze);
+    // Continuous collision against other moving bodies, for fast thin things.
+    bool isBullet() const { return bullet_; }
+    void setIsBullet(bool bullet);
+    // A body that is not simulated takes no part in the world (its colliders neither).
+    bool simulated() const { return simulated_; }
+    void setSimulated(bool on);
+
+    // Moves the body to `position` (world metres) during the next step, pushing what it meets.
+    void MovePosition(const Vector2& position);
+    Vector2 position() const;  // world metres, as the world holds it
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics2D;
+    void ApplySettings();
+
+    b2Body* body_ = nullptr;  // owned by the scene's world, which clears this when it drops it
+    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
+    float gravityScale_ = 1;
+    Vector2 velocity_{0};  // kept while there is no body
+    float angularVelocity_ = 0;
+    bool freezeRotation_ = false;
+    bool bullet_ = false;
+    bool simulated_ = true;
+    std::optional<Vector2> move_;
+};
+
+}  // namespace engine
