@@ -1,0 +1,65 @@
+// Collider: a shape on an object. It belongs to the nearest enabled Rigidbody up the tree
+// (looked up again every step, so re-parenting moves it); without one it is static geometry
+// moved from its transform each step. Shapes follow the object's world scale.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+
+#include <cstdint>
+#include <memory>
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace engine {
+
+class Physics3D;
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    // Triggers report OnTriggerEnter and never push.
+    bool isTrigger() const { return isTrigger_; }
+    void setIsTrigger(bool on) { isTrigger_ = on; }
+    // Local offset of the shape's centre from the object (object units, scaled with it).
+    Vector3 center() const { return center_; }
+    void setCenter(const Vector3& c) { center_ = c; }
+
+    // The body this collider moves with, or nullptr.
+    Rigidbody* attachedRigidbody() const;
+    // World axis-aligned box around the shape.
+    Bounds bounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The unscaled local box around the shape, centred on its centre offset.
+    virtual Vector3 LocalExtents() const = 0;
+    // Makes the Bullet shape for the given world scale.
+    virtual std::unique_ptr<btCollisionShape> MakeShape(const Vector3& scale) const = 0;
+    // Parameters that change the shape, folded into its cache key.
+    virtual uint64_t ShapeHash(const Vector3& scale) const = 0;
+    // A character controller stands alone even under a body.
+    virtual bool standsAlone() const { return false; }
+
+private:
+    friend class Physics3D;
+    friend class CharacterController;
+
+    bool isTrigger_ = false;
+    Vector3 center_{0};
+    std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<btCollisionObject> object_;  // own Bullet object when not part of a body
+    uint64_t shapeHash_ = 0;
+    Physics3D* world_ = nullptr;  // set while registered (that world unregisters it)
+    Rigidbody* owner_ = nullptr;  // resolved by the world each step
+    bool inWorld_ = false;        // object_ is in the Bullet world
+};
+
+}  // namespace engine

@@ -1,0 +1,444 @@
+#include "engine/physics3d/Physics3D.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/physics3d/BulletMath.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/PhysicsInternals.h"
+#include "engine/physics3d/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Contacts farther apart than this (metres) are near misses Bullet keeps for stability.
+constexpr float kTouchDistance = 0.005f;
+// Rays longer than this lose precision in Bullet; "unlimited" rays stop here.
+constexpr float kLongestRay = 1.0e5f;
+
+uint64_t Key(ObjectId id) {
+    return (uint64_t{id.index} << 32) | id.generation;
+}
+
+GameObject* ObjectOf(const btCollisionObject& o) {
+    if (o.getUserIndex() == bt::kBody)
+        return &static_cast<Rigidbody*>(o.getUserPointer())->gameObject();
+    if (o.getUserIndex() == bt::kCollider)
+        return &static_cast<Collider*>(o.getUserPointer())->gameObject();
+    return nullptr;
+}
+
+const void* BodyOf(const btCollisionObject& o) {
+    if (o.getUserIndex() == bt::kBody) return o.getUserPointer();
+    if (o.getUserIndex() == bt::kCollider)
+        return static_cast<Collider*>(o.getUserPointer())->attachedRigidbody();
+    return nullptr;
+}
+
+// Hands every component of the object the hook, also disabled ones; a component destroyed by an
+// earlier handler is skipped.
+template <class Fn>
+void ToComponents(GameObject& go, Fn fn) {
+    std::vector<Ref<Component>> targets;
+    for (auto& c : go.components()) targets.emplace_back(c.get());
+    for (auto& r : targets) {
+        Component* c = r.get();
+        if (!c) continue;
+        try {
+            fn(*c);
+        } catch (const MissingReferenceError& e) {
+            log::Error("{} on '{}': {}", c->TypeName(), go.name(), e.what());
+        }
+    }
+}
+
+}  // namespace
+
+Collider* ColliderOf(const btCollisionObject& o, int childIndex) {
+    if (o.getUserIndex() == bt::kCollider) return static_cast<Collider*>(o.getUserPointer());
+    if (o.getUserIndex() == bt::kBody) {
+        auto* body = static_cast<Rigidbody*>(o.getUserPointer());
+        if (childIndex >= 0 && static_cast<size_t>(childIndex) < body->parts_.size())
+            return body->parts_[static_cast<size_t>(childIndex)];
+        return body->parts_.empty() ? nullptr : body->parts_.front();
+    }
+    return nullptr;
+}
+
+bool IsTrigger(const btCollisionObject& o) {
+    return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!world_.LayersTouch(*a, *b)) return false;
+    const void* bodyA = BodyOf(*a);
+    if (bodyA && bodyA == BodyOf(*b)) return false;  // parts of one body never meet
+    if (IsTrigger(*a) || IsTrigger(*b)) {
+        // A trigger needs something that moves: two pieces of static geometry never meet.
+        constexpr int kFixed = btCollisionObject::CF_STATIC_OBJECT;
+        return !((a->getCollisionFlags() & kFixed) && (b->getCollisionFlags() & kFixed));
+    }
+    return btCollisionDispatcher::needsCollision(a, b);
+}
+
+bool LayerDispatcher::needsResponse(const btCollisionObject* a, const btCollisionObject* b) {
+    return world_.LayersTouch(*a, *b) && btCollisionDispatcher::needsResponse(a, b);
+}
+
+Physics3D::Physics3D() : in_(std::make_unique<Internals>(*this)) {
+    touches_.fill(0xffffffffu);
+    in_->world.setGravity(bt::To(gravity_));
+}
+
+Physics3D::~Physics3D() {
+    // Components may outlive the world by a moment (the engine frees them later): take their
+    // Bullet objects out now so nothing points back into a dead world.
+    btCollisionObjectArray& objects = in_->world.getCollisionObjectArray();
+    while (objects.size() > 0) in_->world.removeCollisionObject(objects[objects.size() - 1]);
+    for (auto& r : colliders_)
+        if (Collider* c = r.get()) c->world_ = nullptr, c->inWorld_ = false, c->owner_ = nullptr;
+    for (auto& r : bodies_)
+        if (Rigidbody* b = r.get()) b->world_ = nullptr;
+}
+
+Physics3D& Physics3D::Active() {
+    return Engine::Current().activeScene().System<Physics3D>();
+}
+
+void Physics3D::setGravity(const Vector3& g) {
+    gravity_ = g;
+    in_->world.setGravity(bt::To(g));
+    for (auto& r : bodies_)
+        if (Rigidbody* b = r.get()) b->ApplyMass();
+}
+
+void Physics3D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        log::Warn("IgnoreLayerCollision: layers {} and {} must be 0..31", a, b);
+        return;
+    }
+    const uint32_t bitA = 1u << a, bitB = 1u << b;
+    if (ignore) {
+        touches_[static_cast<size_t>(a)] &= ~bitB;
+        touches_[static_cast<size_t>(b)] &= ~bitA;
+    } else {
+        touches_[static_cast<size_t>(a)] |= bitB;
+        touches_[static_cast<size_t>(b)] |= bitA;
+    }
+}
+
+bool Physics3D::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (touches_[static_cast<size_t>(a)] & (1u << b)) == 0;
+}
+
+bool Physics3D::LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const {
+    GameObject* ga = ObjectOf(a);
+    GameObject* gb = ObjectOf(b);
+    if (!ga || !gb) return true;
+    const int la = std::clamp(ga->layer(), 0, 31), lb = std::clamp(gb->layer(), 0, 31);
+    return (touches_[static_cast<size_t>(la)] & (1u << lb)) != 0;
+}
+
+void Physics3D::Register(Collider& c) {
+    c.world_ = this;
+    colliders_.emplace_back(&c);
+}
+
+void Physics3D::Unregister(Collider& c) {
+    if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
+    c.inWorld_ = false;
+    c.owner_ = nullptr;
+    c.world_ = nullptr;
+    std::erase_if(colliders_, [&](const Ref<Collider>& r) { return r.get() == &c || !r; });
+    // The body it belonged to rebuilds its shape without it.
+    for (auto& r : bodies_)
+        if (Rigidbody* b = r.get()) std::erase(b->parts_, &c), b->shapeKey_ = 0;
+}
+
+void Physics3D::Register(Rigidbody& b) {
+    b.world_ = this;
+    b.posed_ = false;
+    b.shapeKey_ = 0;
+    bodies_.emplace_back(&b);
+    b.ApplyMass();
+    // Kinematic bodies must still pair with static triggers, so none is put in the static group.
+    in_->world.addRigidBody(
+        b.body_.get(),
+        b.isKinematic_ ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter,
+        btBroadphaseProxy::AllFilter);
+}
+
+void Physics3D::Unregister(Rigidbody& b) {
+    in_->world.removeRigidBody(b.body_.get());
+    b.world_ = nullptr;
+    b.parts_.clear();
+    std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.get() == &b || !r; });
+}
+
+void Physics3D::Sync() {
+    std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
+    std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return !r; });
+    for (auto& r : bodies_) r->parts_.clear();
+    for (auto& r : colliders_) SyncCollider(*r);
+    for (auto& r : bodies_) SyncBody(*r);
+    in_->world.updateAabbs();
+}
+
+void Physics3D::SyncCollider(Collider& c) {
+    Transform& t = c.transform();
+    const Vector3 scale = t.lossyScale();
+    const uint64_t hash = c.ShapeHash(scale);
+    if (!c.shape_ || hash != c.shapeHash_) {
+        if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
+        c.inWorld_ = false;
+        c.shape_ = c.MakeShape(scale);
+        c.shapeHash_ = hash;
+        c.object_->setCollisionShape(c.shape_.get());
+    }
+    Rigidbody* owner =
+        c.standsAlone() ? nullptr : c.transform().gameObject().GetComponentInParent<Rigidbody>();
+    if (owner && !owner->world_) owner = nullptr;
+    c.owner_ = owner;
+    if (owner && !c.isTrigger_) {
+        if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
+        c.inWorld_ = false;
+        owner->parts_.push_back(&c);
+        return;
+    }
+    // Alone (static geometry, a trigger, a controller): placed from the transform.
+    int flags = c.object_->getCollisionFlags() &
+                ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                  btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    flags |= c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    flags |= (owner || c.standsAlone()) ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                        : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.inWorld_ && flags != c.object_->getCollisionFlags()) {
+        in_->world.removeCollisionObject(c.object_.get());  // its broadphase group changes
+        c.inWorld_ = false;
+    }
+    c.object_->setCollisionFlags(flags);
+    btTransform pose(bt::To(t.rotation()), bt::To(t.TransformPoint(c.center_)));
+    c.object_->setWorldTransform(pose);
+    c.object_->setInterpolationWorldTransform(pose);
+    if (!c.inWorld_) {
+        // Solid static shapes need not pair with each other; triggers and moved shapes pair with
+        // everything (the dispatcher then decides).
+        const bool solidStatic = !c.isTrigger_ && (flags & btCollisionObject::CF_STATIC_OBJECT);
+        const int all = btBroadphaseProxy::AllFilter, fixed = btBroadphaseProxy::StaticFilter;
+        in_->world.addCollisionObject(c.object_.get(),
+                                      solidStatic ? fixed : btBroadphaseProxy::DefaultFilter,
+                                      solidStatic ? all ^ fixed : all);
+        c.inWorld_ = true;
+    }
+}
+
+void Physics3D::SyncBody(Rigidbody& b) {
+    Transform& t = b.transform();
+    const Vector3 pos = t.position();
+    const Quaternion rot = t.rotation();
+    const Quaternion inv = glm::inverse(rot);
+    // The compound is rebuilt when its parts, their shapes or their places on the body change.
+    uint64_t key = 1469598103934665603ull;
+    auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+    std::vector<btTransform> places;
+    for (Collider* c : b.parts_) {
+        Transform& ct = c->transform();
+        const Vector3 offset = inv * (ct.TransformPoint(c->center_) - pos);
+        const Quaternion turn = inv * ct.rotation();
+        places.emplace_back(bt::To(turn), bt::To(offset));
+        mix(Key(c->id()));
+        mix(c->shapeHash_);
+        for (float f : {offset.x, offset.y, offset.z, turn.x, turn.y, turn.z, turn.w})
+            mix(static_cast<uint64_t>(std::lround(f * 10000.0f)));
+    }
+    if (key != b.shapeKey_) {
+        b.shapeKey_ = key;
+        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.parts_.size()));
+        for (size_t i = 0; i < b.parts_.size(); ++i)
+            compound->addChildShape(places[i], b.parts_[i]->shape_.get());
+        b.body_->setCollisionShape(compound.get());
+        b.compound_ = std::move(compound);
+        if (b.body_->getBroadphaseHandle())
+            in_->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                b.body_->getBroadphaseHandle(), &in_->dispatcher);
+        b.ApplyMass();
+    }
+    btTransform pose = b.body_->getWorldTransform();
+    if (b.isKinematic_) {
+        pose = btTransform(bt::To(b.moveRotation_.value_or(rot)),
+                           bt::To(b.movePosition_.value_or(pos)));
+    } else if (!b.posed_ || pos != b.writtenPosition_ || rot != b.writtenRotation_) {
+        pose = btTransform(bt::To(rot), bt::To(pos));  // placed by code or by a moving parent
+    }
+    if (!b.isKinematic_) {
+        if (b.movePosition_) pose.setOrigin(bt::To(*b.movePosition_));
+        if (b.moveRotation_) pose.setRotation(bt::To(*b.moveRotation_));
+    }
+    b.movePosition_.reset();
+    b.moveRotation_.reset();
+    b.body_->setWorldTransform(pose);
+    b.body_->setInterpolationWorldTransform(pose);
+    b.posed_ = true;
+    b.writtenPosition_ = bt::From(pose.getOrigin());
+    b.writtenRotation_ = bt::From(pose.getRotation());
+}
+
+void Physics3D::Simulate(float dt) {
+    if (dt <= 0) return;
+    Sync();
+    for (auto& r : bodies_) r->stepVelocity_ = r->velocity();
+    in_->world.stepSimulation(dt, 0, dt);
+    for (auto& r : bodies_) {
+        Rigidbody& b = *r;
+        if (b.isKinematic_) continue;
+        const btTransform& pose = b.body_->getWorldTransform();
+        const Vector3 p = bt::From(pose.getOrigin());
+        const Quaternion q = glm::normalize(bt::From(pose.getRotation()));
+        b.transform().setPosition(p);
+        b.transform().setRotation(q);
+        // Read back what the transform holds, so float noise in the parent chain is not taken
+        // for a teleport at the next step.
+        b.writtenPosition_ = b.transform().position();
+        b.writtenRotation_ = b.transform().rotation();
+    }
+    Collect();
+}
+
+void Physics3D::Collect() {
+    std::set<std::pair<uint64_t, uint64_t>> now;
+    const int n = in_->dispatcher.getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        btPersistentManifold* manifold = in_->dispatcher.getManifoldByIndexInternal(m);
+        const btCollisionObject* oa = manifold->getBody0();
+        const btCollisionObject* ob = manifold->getBody1();
+        if (!in_->dispatcher.needsCollision(oa, ob)) continue;  // a pair the matrix now forbids
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = manifold->getContactPoint(p);
+            if (pt.getDistance() > kTouchDistance) continue;
+            Collider* a = ColliderOf(*oa, pt.m_index0);
+            Collider* b = ColliderOf(*ob, pt.m_index1);
+            if (!a || !b) continue;
+            const uint64_t ka = Key(a->id()), kb = Key(b->id());
+            const std::pair<uint64_t, uint64_t> key{std::min(ka, kb), std::max(ka, kb)};
+            const bool fresh = !touching_.contains(key) && !now.contains(key);
+            now.insert(key);
+            if (!fresh) {
+                // Later points of a pair already reported this step join its contact list.
+                for (Event& e : events_)
+                    if ((e.a.get() == a && e.b.get() == b) && e.contacts.size() < 8)
+                        e.contacts.push_back({bt::From(pt.m_positionWorldOnB),
+                                              bt::From(pt.m_normalWorldOnB), pt.getDistance()});
+                continue;
+            }
+            Event e;
+            e.a = a;
+            e.b = b;
+            e.trigger = a->isTrigger_ || b->isTrigger_;
+            // Velocities from before the solver stopped the bodies.
+            auto velocityOf = [](const btCollisionObject& o) {
+                if (o.getUserIndex() == bt::kBody)
+                    return static_cast<const Rigidbody*>(o.getUserPointer())->stepVelocity_;
+                return Vector3(0);
+            };
+            e.relativeVelocity = velocityOf(*ob) - velocityOf(*oa);
+            e.contacts.push_back(
+                {bt::From(pt.m_positionWorldOnB), bt::From(pt.m_normalWorldOnB), pt.getDistance()});
+            events_.push_back(std::move(e));
+        }
+    }
+    touching_ = std::move(now);
+}
+
+void Physics3D::Dispatch() {
+    std::vector<Event> events = std::move(events_);
+    events_.clear();
+    for (const Event& e : events) {
+        // A handler earlier in the list may have destroyed either side.
+        if (Collider* a = e.a.get(); a && e.b) Deliver(*a, *e.b, e, true);
+        if (Collider* b = e.b.get(); b && e.a) Deliver(*b, *e.a, e, false);
+    }
+}
+
+void Physics3D::Deliver(Collider& self, Collider& other, const Event& e, bool selfIsA) {
+    Ref<Collider> otherRef(&other);
+    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(&self.gameObject())};
+    if (Rigidbody* body = self.attachedRigidbody();
+        body && &body->gameObject() != &self.gameObject())
+        receivers.emplace_back(&body->gameObject());
+    if (e.trigger) {
+        for (auto& r : receivers)
+            if (GameObject* go = r.get())
+                ToComponents(*go, [&](Component& c) {
+                    if (Collider* o = otherRef.get()) c.OnTriggerEnter(*o);
+                });
+        return;
+    }
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.gameObject =
+        collision.rigidbody ? &collision.rigidbody->gameObject() : &other.gameObject();
+    collision.relativeVelocity = selfIsA ? e.relativeVelocity : -e.relativeVelocity;
+    for (const ContactPoint& p : e.contacts)
+        collision.contacts.push_back(selfIsA ? p : ContactPoint{p.point, -p.normal, p.separation});
+    for (auto& r : receivers)
+        if (GameObject* go = r.get())
+            ToComponents(*go, [&](Component& c) { c.OnCollisionEnter(collision); });
+}
+
+namespace {
+
+// Closest non-trigger hit on the mask's layers.
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, uint32_t mask)
+        : ClosestRayResultCallback(from, to), mask_(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (IsTrigger(*o)) return false;
+        GameObject* go = ObjectOf(*o);
+        return go && (Layers::Mask(go->layer()) & mask_) != 0;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+    int childIndex = -1;
+    uint32_t mask_;
+};
+
+}  // namespace
+
+bool Physics3D::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                        float maxDistance, uint32_t layerMask) {
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0) || std::isnan(maxDistance)) return false;
+    const Vector3 dir = direction / length;
+    const float range = std::min(maxDistance, kLongestRay);
+    Sync();
+    const btVector3 from = bt::To(origin), to = bt::To(origin + dir * range);
+    RayCallback cb(from, to, layerMask);
+    in_->world.rayTest(from, to, cb);
+    if (!cb.hasHit() || !cb.m_collisionObject) return false;
+    Collider* c = nullptr;
+    if (cb.m_collisionObject->getUserIndex() == bt::kBody) {
+        auto* body = static_cast<Rigidbody*>(cb.m_collisionObject->getUserPointer());
+        if (cb.childIndex >= 0 && static_cast<size_t>(cb.childIndex) < body->parts_.size())
+            c = body->parts_[static_cast<size_t>(cb.childIndex)];
+    } else {
+        c = ColliderOf(*cb.m_collisionObject, -1);
+    }
+    hit.point = bt::From(cb.m_hitPointWorld);
+    hit.normal = glm::normalize(bt::From(cb.m_hitNormalWorld));
+    hit.distance = cb.m_closestHitFraction * range;
+    hit.collider = c;
+    hit.rigidbody = c ? c->attachedRigidbody() : nullptr;
+    return true;
+}
+
+}  // namespace engine

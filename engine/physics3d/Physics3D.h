@@ -1,0 +1,85 @@
+// Physics3D: a scene's Bullet world. Steps with the fixed step, moves static and kinematic
+// shapes from their transforms before the step, writes dynamic poses back after it, collects the
+// new contact pairs and delivers them (OnCollisionEnter / OnTriggerEnter) once the step is over.
+// Get it with scene.System<Physics3D>() or Physics3D::Active().
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics3d/Collision.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class Physics3D : public SceneSystem {
+public:
+    Physics3D();
+    ~Physics3D() override;
+
+    // The world of the engine's active scene.
+    static Physics3D& Active();
+
+    // m/s², default (0, -9.81, 0).
+    Vector3 gravity() const { return gravity_; }
+    void setGravity(const Vector3& g);
+
+    // Layers 0..31. Ignored pairs neither touch nor report; changes apply from the next step.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
+    // The nearest non-trigger shape along the ray within maxDistance (metres; infinity means
+    // unlimited) on the layers of layerMask. A zero direction finds nothing.
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                 float maxDistance = std::numeric_limits<float>::infinity(),
+                 uint32_t layerMask = 0xffffffffu);
+
+    void Simulate(float dt) override;
+    void Dispatch() override;
+
+    // Used by the components.
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(Rigidbody& b);
+    void Unregister(Rigidbody& b);
+    // Brings Bullet up to date with the transforms (before steps, ray casts and moves).
+    void Sync();
+    bool LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const;
+    // Sweeps a controller's capsule; friend of the world's internals.
+    struct Internals;
+    Internals& internals() { return *in_; }
+
+private:
+    struct Event {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        Vector3 relativeVelocity{0};         // of b relative to a
+        std::vector<ContactPoint> contacts;  // normals from b towards a
+    };
+    void SyncCollider(Collider& c);
+    void SyncBody(Rigidbody& b);
+    void Collect();
+    void Deliver(Collider& self, Collider& other, const Event& e, bool selfIsA);
+
+    std::unique_ptr<Internals> in_;
+    Vector3 gravity_{0, -9.81f, 0};
+    std::array<uint32_t, 32> touches_;
+    std::vector<Ref<Collider>> colliders_;
+    std::vector<Ref<Rigidbody>> bodies_;
+    std::set<std::pair<uint64_t, uint64_t>> touching_;  // collider id pairs of the last step
+    std::vector<Event> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// The Bullet objects behind a Physics3D world (private to the module).
+#pragma once
+
+#include "engine/physics3d/Physics3D.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+class Collider;
+
+// Applies the layer matrix and lets triggers meet static and kinematic shapes too.
+class LayerDispatcher : public btCollisionDispatcher {
+public:
+    LayerDispatcher(btCollisionConfiguration* config, const Physics3D& world)
+        : btCollisionDispatcher(config), world_(world) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+
+private:
+    const Physics3D& world_;
+};
+
+struct Physics3D::Internals {
+    explicit Internals(const Physics3D& owner)
+        : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config) {}
+    btDefaultCollisionConfiguration config;
+    LayerDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+};
+
+// The collider a Bullet object and child index stand for (nullptr when none).
+Collider* ColliderOf(const btCollisionObject& o, int childIndex);
+bool IsTrigger(const btCollisionObject& o);
+
+}  // namespace engine
