@@ -60,6 +60,7 @@ private:
     Vector2 placedCenter_{0};
     float placedAngle_ = 0;
     Vector2 placedExtent_{0};
+    Vector3 placedScale_{0};
     int placedLayer_ = -1;
 };
 

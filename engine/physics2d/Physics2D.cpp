@@ -170,14 +170,22 @@ struct Physics2D::Impl : b2ContactListener {
 
     // Places (or re-places) a collider's fixture on its body from the current transforms.
     void Place(Collider2D& c) {
-        Rigidbody2D* rb = FindBody(c);
-        if (rb != c.attached_.get()) {
-            DropFixture(c);
-            c.attached_ = rb;
-        }
         const Transform& t = c.transform();
-        const Transform& bt = rb ? rb->transform() : t;
         Vector3 scale = t.lossyScale();
+        Rigidbody2D* rb = c.attached_.get();
+        // A collider on its body's own object (or on a bare static body) keeps its placement in
+        // the body's frame until its scale or its settings change: the common case stays cheap.
+        if (!c.dirty_ && c.fixture_ && (!rb || &rb->gameObject() == &c.gameObject()) &&
+            scale == c.placedScale_ && c.gameObject().layer() == c.placedLayer_)
+            return;
+        if (c.dirty_) {
+            rb = FindBody(c);
+            if (rb != c.attached_.get()) {
+                DropFixture(c);
+                c.attached_ = rb;
+            }
+        }
+        const Transform& bt = rb ? rb->transform() : t;
         Shape2D s = c.shape();
         Vector3 worldCenter = t.TransformPoint(Vector3(c.offset_, 0));
         float bodyAngle = AngleOf(bt);
@@ -191,9 +199,14 @@ struct Physics2D::Impl : b2ContactListener {
                 ? Vector2(std::abs(s.size.x * scale.x), std::abs(s.size.y * scale.y)) * 0.5f
                 : Vector2(s.radius * std::max(std::abs(scale.x), std::abs(scale.y)));
         int layer = c.gameObject().layer();
-        if (c.fixture_ && !c.dirty_ && Near(center, c.placedCenter_) &&
-            Near(angle, c.placedAngle_) && Near(extent, c.placedExtent_) && layer == c.placedLayer_)
+        c.placedScale_ = scale;
+        if (c.fixture_ && Near(center, c.placedCenter_) && Near(angle, c.placedAngle_) &&
+            Near(extent, c.placedExtent_) && layer == c.placedLayer_ &&
+            c.fixture_->IsSensor() == c.trigger_) {
+            // Rebuilding would end the fixture's contacts and report them anew.
+            c.dirty_ = false;
             return;
+        }
         if (c.fixture_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
         c.fixture_ = nullptr;
         b2Body* body = rb ? rb->body_ : c.ownBody_;
