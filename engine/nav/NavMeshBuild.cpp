@@ -1,0 +1,175 @@
+// NavMesh::BuildFrom: the Recast pipeline from the scene's surfaces to a Detour mesh and crowd.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavInternals.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/render/Bounds.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct RecastDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+template <class T>
+using RcPtr = std::unique_ptr<T, RecastDeleter>;
+
+// The top face of each surface's box, wound so that its normal points up (Recast walks only on
+// triangles whose (v1 − v0) × (v2 − v0) points up).
+void AddTopFace(const NavMeshSurface& s, std::vector<float>& verts, std::vector<int>& tris) {
+    const glm::mat4 m = s.transform().localToWorldMatrix();
+    const Vector3 h = glm::abs(s.size) * 0.5f;
+    Vector3 c[4];
+    const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (int i = 0; i < 4; ++i)
+        c[i] = Vector3(
+            m * glm::vec4(s.center + Vector3(corners[i][0] * h.x, h.y, corners[i][1] * h.z), 1));
+    const bool up = glm::cross(c[1] - c[0], c[2] - c[0]).y >= 0;
+    const int base = static_cast<int>(verts.size() / 3);
+    for (const Vector3& v : c) verts.insert(verts.end(), {v.x, v.y, v.z});
+    const int order[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 1, 0, 3, 2}};
+    for (int i : order[up ? 0 : 1]) tris.push_back(base + i);
+}
+
+}  // namespace
+
+bool NavMesh::BuildFrom(Scene& scene, const NavMeshBuildSettings& st) {
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<Bounds> holes;
+    for (GameObject* o : scene.engine().AllObjects()) {
+        if (&o->scene() != &scene || !o->activeInHierarchy()) continue;
+        for (NavMeshSurface* s : o->GetComponents<NavMeshSurface>())
+            if (s->enabled()) AddTopFace(*s, verts, tris);
+        for (NavMeshObstacle* h : o->GetComponents<NavMeshObstacle>())
+            if (h->enabled())
+                holes.push_back(Bounds::Transformed(h->transform().localToWorldMatrix(),
+                                                    {h->center, glm::abs(h->size) * 0.5f}));
+    }
+    if (tris.empty()) {
+        log::Warn("NavMesh: scene '{}' has no NavMeshSurface to build on", scene.name());
+        return false;
+    }
+    const int nv = static_cast<int>(verts.size() / 3), nt = static_cast<int>(tris.size() / 3);
+
+    rcConfig cfg{};
+    cfg.cs = st.cellSize;
+    cfg.ch = st.cellSize * 0.5f;
+    cfg.walkableSlopeAngle = st.agentSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(st.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(st.agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(st.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12 / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6;
+    cfg.detailSampleMaxError = cfg.ch;
+    rcCalcBounds(verts.data(), nv, cfg.bmin, cfg.bmax);
+    cfg.bmin[1] -= 1;
+    cfg.bmax[1] += st.agentHeight;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcContext ctx(false);
+    RcPtr<rcHeightfield> hf(rcAllocHeightfield());
+    RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+    RcPtr<rcContourSet> cset(rcAllocContourSet());
+    RcPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
+    RcPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
+    std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
+    bool ok =
+        hf && chf && cset && pmesh && dmesh &&
+        rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+    if (ok) {
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt,
+                                areas.data());
+        ok = rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *hf,
+                                  cfg.walkableClimb);
+    }
+    if (ok) {
+        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+        ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf);
+    }
+    if (ok) {
+        // Obstacles first, so that eroding by the agent radius keeps agents clear of them too.
+        for (const Bounds& b : holes) {
+            const Vector3 lo = b.min(), hi = b.max();
+            rcMarkBoxArea(&ctx, &lo.x, &hi.x, RC_NULL_AREA, *chf);
+        }
+        ok = rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) &&
+             rcBuildDistanceField(&ctx, *chf) &&
+             rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+             rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) &&
+             rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) &&
+             rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,
+                                   cfg.detailSampleMaxError, *dmesh);
+    }
+    if (!ok || pmesh->npolys == 0) {
+        log::Warn("NavMesh: building scene '{}' gave no walkable polygons", scene.name());
+        return false;
+    }
+    for (int i = 0; i < pmesh->npolys; ++i)
+        if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = kWalkFlag;
+
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh->verts;
+    params.vertCount = pmesh->nverts;
+    params.polys = pmesh->polys;
+    params.polyAreas = pmesh->areas;
+    params.polyFlags = pmesh->flags;
+    params.polyCount = pmesh->npolys;
+    params.nvp = pmesh->nvp;
+    params.detailMeshes = dmesh->meshes;
+    params.detailVerts = dmesh->verts;
+    params.detailVertsCount = dmesh->nverts;
+    params.detailTris = dmesh->tris;
+    params.detailTriCount = dmesh->ntris;
+    params.walkableHeight = st.agentHeight;
+    params.walkableRadius = st.agentRadius;
+    params.walkableClimb = st.agentClimb;
+    rcVcopy(params.bmin, pmesh->bmin);
+    rcVcopy(params.bmax, pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        log::Warn("NavMesh: Detour refused the mesh of scene '{}'", scene.name());
+        return false;
+    }
+    std::unique_ptr<dtNavMesh, DetourDeleter> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return false;
+    }
+    std::unique_ptr<dtNavMeshQuery, DetourDeleter> query(dtAllocNavMeshQuery());
+    std::unique_ptr<dtCrowd, DetourDeleter> crowd(dtAllocCrowd());
+    if (!query || dtStatusFailed(query->init(mesh.get(), 2048)) || !crowd ||
+        !crowd->init(kMaxAgents, st.agentRadius * 4, mesh.get()))
+        return false;
+    crowd->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
+    in_->mesh = std::move(mesh);
+    in_->query = std::move(query);
+    in_->crowd = std::move(crowd);
+    in_->agentRadius = st.agentRadius;
+    return true;
+}
+
+}  // namespace engine
