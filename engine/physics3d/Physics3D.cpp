@@ -158,7 +158,7 @@ void Physics3D::Unregister(Collider& c) {
     std::erase_if(colliders_, [&](const Ref<Collider>& r) { return r.get() == &c || !r; });
     // The body it belonged to rebuilds its shape without it.
     for (auto& r : bodies_)
-        if (Rigidbody* b = r.get()) std::erase(b->parts_, &c), b->shapeKey_ = 0;
+        if (Rigidbody* b = r.get(); b && std::erase(b->parts_, &c) > 0) b->DropShape();
 }
 
 void Physics3D::Register(Rigidbody& b) {
@@ -178,6 +178,7 @@ void Physics3D::Unregister(Rigidbody& b) {
     in_->world.removeRigidBody(b.body_.get());
     b.world_ = nullptr;
     b.parts_.clear();
+    b.DropShape();
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.get() == &b || !r; });
 }
 
@@ -260,9 +261,13 @@ void Physics3D::SyncBody(Rigidbody& b) {
     if (key != b.shapeKey_) {
         b.shapeKey_ = key;
         auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.parts_.size()));
-        for (size_t i = 0; i < b.parts_.size(); ++i)
-            compound->addChildShape(places[i], b.parts_[i]->shape_.get());
-        b.body_->setCollisionShape(compound.get());
+        // One part at the body's origin is used as it is: Bullet's compound path costs more.
+        const bool alone = b.parts_.size() == 1 && places[0].getOrigin().length2() < 1e-12f &&
+                           places[0].getRotation().getAngle() < 1e-5f;
+        if (!alone)
+            for (size_t i = 0; i < b.parts_.size(); ++i)
+                compound->addChildShape(places[i], b.parts_[i]->shape_.get());
+        b.body_->setCollisionShape(alone ? b.parts_[0]->shape_.get() : compound.get());
         b.compound_ = std::move(compound);
         if (b.body_->getBroadphaseHandle())
             in_->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
@@ -425,14 +430,7 @@ bool Physics3D::Raycast(const Vector3& origin, const Vector3& direction, Raycast
     RayCallback cb(from, to, layerMask);
     in_->world.rayTest(from, to, cb);
     if (!cb.hasHit() || !cb.m_collisionObject) return false;
-    Collider* c = nullptr;
-    if (cb.m_collisionObject->getUserIndex() == bt::kBody) {
-        auto* body = static_cast<Rigidbody*>(cb.m_collisionObject->getUserPointer());
-        if (cb.childIndex >= 0 && static_cast<size_t>(cb.childIndex) < body->parts_.size())
-            c = body->parts_[static_cast<size_t>(cb.childIndex)];
-    } else {
-        c = ColliderOf(*cb.m_collisionObject, -1);
-    }
+    Collider* c = ColliderOf(*cb.m_collisionObject, cb.childIndex);
     hit.point = bt::From(cb.m_hitPointWorld);
     hit.normal = glm::normalize(bt::From(cb.m_hitNormalWorld));
     hit.distance = cb.m_closestHitFraction * range;

@@ -45,6 +45,13 @@ void Rigidbody::OnDisable() {
     if (world_) world_->Unregister(*this);
 }
 
+void Rigidbody::DropShape() {
+    // The parts' shapes may be freed before the next step rebuilds this body's shape.
+    compound_ = std::make_unique<btCompoundShape>(false, 0);
+    body_->setCollisionShape(compound_.get());
+    shapeKey_ = 0;
+}
+
 void Rigidbody::ApplyMass() {
     int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (isKinematic_) {
@@ -55,7 +62,8 @@ void Rigidbody::ApplyMass() {
     } else {
         body_->setCollisionFlags(flags);
         btVector3 inertia(mass_, mass_, mass_);
-        if (compound_->getNumChildShapes() > 0) compound_->calculateLocalInertia(mass_, inertia);
+        if (body_->getCollisionShape() != compound_.get() || compound_->getNumChildShapes() > 0)
+            body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
         body_->setMassProps(mass_, inertia);
     }
     body_->updateInertiaTensor();

@@ -88,6 +88,7 @@ private:
     friend Collider* ColliderOf(const btCollisionObject& o, int childIndex);
     void ApplyFactors();
     void ApplyMass();
+    void DropShape();  // back to an empty shape until the next step rebuilds it
 
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;

@@ -169,3 +169,25 @@ TEST(Contacts, AHandlerMayDestroyWhatItHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The body's shape is rebuilt without the parts that went, whichever part is left.
+TEST(Contacts, ABodyLosingItsCollidersFallsThroughTheGround) {
+    World w;
+    w.Ground();
+    GameObject& body = w.Box("Body", {0, 2, 0});
+    GameObject& arm = body.CreateChild("Arm");
+    arm.transform().setLocalPosition({2, 0, 0});
+    arm.AddComponent<SphereCollider>();
+    w.Run(1.0f);
+    EXPECT_GT(body.transform().position().y, 0.3f);
+    w.engine.DestroyImmediate(*body.GetComponent<BoxCollider>());
+    w.Run(0.5f);
+    EXPECT_GT(arm.transform().position().y, 0.3f);  // the arm alone still holds it
+    w.engine.DestroyImmediate(arm);
+    w.Run(1.0f);
+    EXPECT_LT(body.transform().position().y, -1);
+}
+
+}  // namespace
