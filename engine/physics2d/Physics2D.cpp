@@ -247,6 +247,19 @@ struct Physics2D::Impl : b2ContactListener {
         body.SetTransform(b2Vec2(p.x, p.y), body.GetAngle() + turn);
     }
 
+    static void Remember(Rigidbody2D& rb, const Transform& t) {
+        rb.exchange_ = {true, t.position(), t.rotation(), FromB2(rb.body_->GetPosition()),
+                        rb.body_->GetAngle()};
+    }
+
+    static void PullPose(Rigidbody2D& rb) {
+        const Transform& t = rb.transform();
+        auto& x = rb.exchange_;
+        if (x.valid && t.position() == x.position && t.rotation() == x.rotation) return;
+        PullPose(*rb.body_, t);
+        Remember(rb, t);
+    }
+
     void Sync(float dt) {
         std::erase_if(bodies, [](const Ref<Rigidbody2D>& r) { return !r; });
         std::erase_if(colliders, [](const Ref<Collider2D>& r) { return !r; });
@@ -259,7 +272,7 @@ struct Physics2D::Impl : b2ContactListener {
         for (auto& r : bodies) {
             Rigidbody2D& rb = *r;
             if (!rb.body_) continue;
-            PullPose(*rb.body_, rb.transform());
+            PullPose(rb);
             if (rb.move_) {
                 // The move is a velocity for one step, so the body pushes what is in its way.
                 rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
@@ -283,17 +296,19 @@ struct Physics2D::Impl : b2ContactListener {
             Rigidbody2D* rb = r.get();
             if (!rb || !rb->body_) continue;
             b2Body& b = *rb->body_;
+            if (!b.IsAwake() && !rb->move_) continue;  // asleep: it has not moved
             if (rb->move_) {
                 b.SetLinearVelocity(ToB2(rb->velocity_));
                 rb->move_.reset();
             }
-            Transform& t = rb->transform();
-            Vector3 p = t.position();
             b2Vec2 bp = b.GetPosition();
-            float turn = std::remainder(b.GetAngle() - AngleOf(t), 2 * math::kPi);
-            if (Near(p.x, bp.x) && Near(p.y, bp.y) && Near(turn, 0)) continue;
-            t.setPosition({bp.x, bp.y, p.z});
+            const auto& x = rb->exchange_;
+            if (x.valid && Near(FromB2(bp), x.bodyPosition) && Near(b.GetAngle(), x.bodyAngle))
+                continue;
+            Transform& t = rb->transform();
+            t.setPosition({bp.x, bp.y, t.position().z});
             t.setRotation(math::AngleAxis(b.GetAngle() * math::kRad2Deg, {0, 0, 1}));
+            Remember(*rb, t);
         }
     }
 
@@ -303,6 +318,11 @@ struct Physics2D::Impl : b2ContactListener {
     // makes no contacts between two bodies that are not dynamic, and triggers on kinematic and
     // static things must still report.
     void FindOverlaps() {
+        bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](auto& r) {
+            Collider2D* c = r.get();
+            return c && c->fixture_ && c->trigger_;
+        });
+        if (!anyTrigger && overlaps.empty()) return;
         std::map<PairKey, Overlap> now;
         for (auto& r : colliders) {
             Collider2D* trig = r.get();
@@ -453,6 +473,7 @@ void Physics2D::MarkDirty() {
 void Physics2D::AddBody(Rigidbody2D& rb) {
     if (!rb.body_) {
         rb.body_ = impl_->MakeBody(ToB2(rb.type_), rb.transform());
+        rb.exchange_.valid = false;
         impl_->bodies.emplace_back(rb);
     }
     rb.ApplySettings();

@@ -65,6 +65,15 @@ private:
     bool bullet_ = false;
     bool simulated_ = true;
     std::optional<Vector2> move_;
+    // The pose last handed between transform and world: while the transform still reads so,
+    // code has not moved it, and while the body still sits there, it has not moved either.
+    struct Exchange {
+        bool valid = false;
+        Vector3 position{0};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector2 bodyPosition{0};
+        float bodyAngle = 0;
+    } exchange_;
 };
 
 }  // namespace engine
