@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -163,7 +164,7 @@ struct Physics2D::Impl : b2ContactListener {
     static Rigidbody2D* FindBody(const Collider2D& c) {
         for (const Transform* t = &c.transform(); t; t = t->parent())
             if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>();
-                rb && rb->body_ && rb->simulated())
+                rb && rb->isActiveAndEnabled())
                 return rb;
         return nullptr;
     }
@@ -184,6 +185,12 @@ struct Physics2D::Impl : b2ContactListener {
                 DropFixture(c);
                 c.attached_ = rb;
             }
+        }
+        if (rb && !rb->body_) {
+            // A body that is not simulated keeps its colliders out of the world.
+            DropFixture(c);
+            c.dirty_ = false;
+            return;
         }
         const Transform& bt = rb ? rb->transform() : t;
         Shape2D s = c.shape();
@@ -419,25 +426,21 @@ Physics2D::~Physics2D() {
         if (Collider2D* c = r.get()) c->fixture_ = nullptr, c->ownBody_ = nullptr;
 }
 
-Physics2D& Physics2D::Of(Scene& scene) {
-    Engine& engine = scene.engine();
-    // Re-parenting may hand colliders to another body: the worlds re-resolve before their step.
-    using Hook = void (*)(GameObject&);
-    static const Hook hook = [](GameObject& o) {
+// Re-parenting may hand colliders to another body: the worlds re-resolve before their step. The
+// hook keeps whatever was installed before it.
+struct Physics2D::ParentHook {
+    std::function<void(GameObject&)> previous;
+    void operator()(GameObject& o) const {
+        if (previous) previous(o);
         for (Scene* s : {&o.engine().activeScene(), &o.engine().persistentScene()})
             if (Physics2D* w = s->FindSystem<Physics2D>()) w->MarkDirty();
-    };
-    if (!engine.onParentChanged) {
-        engine.onParentChanged = hook;
-    } else if (auto* h = engine.onParentChanged.target<Hook>(); !h || *h != hook) {
-        if (!scene.FindSystem<Physics2D>()) {
-            auto previous = engine.onParentChanged;
-            engine.onParentChanged = [previous](GameObject& o) {
-                previous(o);
-                hook(o);
-            };
-        }
     }
+};
+
+Physics2D& Physics2D::Of(Scene& scene) {
+    Engine& engine = scene.engine();
+    if (!engine.onParentChanged.target<ParentHook>())
+        engine.onParentChanged = ParentHook{engine.onParentChanged};
     return scene.System<Physics2D>();
 }
 

@@ -66,6 +66,20 @@ TEST_F(Bodies, TypeSwitchesAtRunTime) {
     EXPECT_TRUE(rb.isKinematic());
 }
 
+TEST_F(Bodies, ABodyThatIsNotSimulatedTakesItsCollidersOut) {
+    auto& o = Object("piece", {0, 0});
+    auto& rb = Body(o);
+    auto& box = Box(o, {1, 1});
+    rb.setSimulated(false);
+    Frames(10);
+    EXPECT_FLOAT_EQ(Pos(o).y, 0);
+    EXPECT_FALSE(box.OverlapPoint({0, 0})) << "not a static collider either";
+    rb.setSimulated(true);
+    Frames(10);
+    EXPECT_LT(Pos(o).y, -0.05f);
+    EXPECT_EQ(box.attachedRigidbody(), &rb);
+}
+
 TEST_F(Bodies, ImpulsesAndAngularVelocityInDegreesPerSecond) {
     Physics2D::setGravity({0, 0});
     auto& o = Object("knife", {0, 0});
