@@ -4,6 +4,7 @@
 #include "app/desktop/SheetKit.h"
 #include "app/desktop/ToastQueue.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +38,12 @@ engine::GameObject& HostOverlay::OpenScreen(std::string name) {
     root.transform().SetSiblingIndex(dim_->transform().GetSiblingIndex() + 1);
     dim_->SetActive(true);
     screen_ = &root;
+    engine::InputState::Current().SetPointersCapturedByHost(true);
     return root;
+}
+
+void HostOverlay::OnDestroy() {
+    engine::InputState::Current().SetPointersCapturedByHost(false);
 }
 
 void HostOverlay::CloseScreen() {
@@ -49,6 +55,7 @@ void HostOverlay::CloseScreen() {
     }
     screen_.reset();
     dim_->SetActive(false);
+    engine::InputState::Current().SetPointersCapturedByHost(settings_ && settings_->open());
 }
 
 void HostOverlay::Answer(std::string_view operation, std::string_view argument) {
@@ -86,6 +93,7 @@ SettingsPanel& HostOverlay::settings() {
 
 void HostOverlay::ToggleSettings() {
     settings_->Toggle();
+    engine::InputState::Current().SetPointersCapturedByHost(screen_ || settings_->open());
 }
 
 void HostOverlay::MarkRated() {

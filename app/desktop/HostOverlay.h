@@ -38,6 +38,8 @@ public:
     // Closes the open screen, if any, and gives the empty root of the next one, named `name`,
     // covering the screen above the dim.
     engine::GameObject& OpenScreen(std::string name);
+    // Gives the game its pointers back.
+    void OnDestroy() override;
     void CloseScreen();
     // The open screen's root, or nullptr.
     engine::GameObject* screen() const { return screen_.get(); }

@@ -6,9 +6,14 @@
 namespace engine {
 namespace {
 
-// The touches game code may see: every pointer, or the primary one alone.
+// The touches game code may see: every pointer, or the primary one alone; none while the host's
+// own screen has them.
 bool Counts(const InputState& s, const PointerState& p) {
-    return Input::multiTouchEnabled || p.fingerId == s.primaryId();
+    return !s.pointersCapturedByHost() && (Input::multiTouchEnabled || p.fingerId == s.primaryId());
+}
+
+bool Free(const InputState& s) {
+    return !s.pointersCapturedByHost();
 }
 
 const InputState& State() {
@@ -18,15 +23,15 @@ const InputState& State() {
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && State().primaryWentDown();
+    return button == 0 && Free(State()) && State().primaryWentDown();
 }
 
 bool Input::GetMouseButton(int button) {
-    return button == 0 && State().primaryHeld();
+    return button == 0 && Free(State()) && State().primaryHeld();
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && State().primaryWentUp();
+    return button == 0 && Free(State()) && State().primaryWentUp();
 }
 
 Vector3 Input::mousePosition() {
@@ -69,11 +74,11 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 
 bool Input::anyKeyDown() {
-    return State().anyKeyWentDown() || State().primaryWentDown();
+    return State().anyKeyWentDown() || (Free(State()) && State().primaryWentDown());
 }
 
 bool Input::anyKey() {
-    return State().anyKeyHeld() || State().primaryHeld();
+    return State().anyKeyHeld() || (Free(State()) && State().primaryHeld());
 }
 
 const std::string& Input::inputString() {

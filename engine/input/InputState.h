@@ -59,6 +59,12 @@ public:
     int primaryId() const { return primaryId_; }
     bool primaryHeld() const;
     bool primaryWentDown() const { return primaryDown_; }
+
+    // While the host shows a screen of its own (a dialog over the game, as the phone's host
+    // would in its own window), the game's pointer polls through Input see nothing; the UI's
+    // event system still reads every pointer, so the host's buttons work.
+    void SetPointersCapturedByHost(bool captured) { capturedByHost_ = captured; }
+    bool pointersCapturedByHost() const { return capturedByHost_; }
     bool primaryWentUp() const { return primaryUp_; }
     // Where the primary pointer is (or last was, or hovers), screen pixels.
     Vector2 primaryPosition() const { return mousePosition_; }
@@ -74,6 +80,7 @@ public:
     Vector2 scrollDelta() const { return scroll_; }
 
 private:
+    bool capturedByHost_ = false;
     enum class Kind {
         PointerDown,
         PointerMove,

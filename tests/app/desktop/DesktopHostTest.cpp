@@ -302,3 +302,20 @@ TEST(DesktopHost, AHostThatGoesTakesItsScreensWithIt) {
     runtime.Frame(1.0f / 60);
     EXPECT_TRUE(queue.empty());
 }
+
+// A host screen is its own window on the phone: taps on it never reach the game's polls.
+TEST(DesktopHost, TheGameDoesNotSeeTapsWhileAHostScreenIsOpen) {
+    DesktopApp app;
+    struct Poll : engine::Component {
+        int downs = 0;
+        void Update() override { downs += engine::Input::GetMouseButtonDown(0); }
+    };
+    auto& poll = app.engine().CreateObject("poll").AddComponent<Poll>();
+    Host::Call("SDKPay", {1, 1});
+    app.Frames(1);
+    app.Tap({540, 1500});  // on the dim above the sheet
+    EXPECT_EQ(poll.downs, 0);
+    app.Press("HostPayCancel");
+    app.Tap({540, 1500});
+    EXPECT_EQ(poll.downs, 1);
+}
