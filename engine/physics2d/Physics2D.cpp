@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics2d/BodyType.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -51,16 +52,7 @@ float AngleOf(const Transform& t) {
     return std::atan2(x.y, x.x);
 }
 
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
-}
+using physics2d_detail::ToB2;
 
 bool Near(float a, float b) {
     return std::abs(a - b) <= 1e-5f;

@@ -2,24 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics2d/BodyType.h"
 #include "engine/physics2d/Physics2D.h"
 
 #include <box2d/box2d.h>
 
 namespace engine {
 
-namespace {
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
-}
-}  // namespace
+using physics2d_detail::ToB2;
 
 void Rigidbody2D::OnEnable() {
     if (simulated_) Physics2D::Of(gameObject().scene()).AddBody(*this);
