@@ -40,7 +40,7 @@ TEST_P(Golden, TheSceneLooksAsItDid) {
     engine::testing::Headless app;
     const std::string scene = GetParam();
     app.Load(scene);
-    app.RunSeconds(scene == "Boot" ? 1.0f : 0.5f);
+    app.Seconds(scene == "Boot" ? 1.0f : 0.5f);
     engine::Offscreen offscreen;
     offscreen.Render(app.engine());
     const std::filesystem::path golden = std::filesystem::path(GOLDEN_DIR) / (scene + ".png");

@@ -1,5 +1,6 @@
-// Headless: the whole app on a fresh in-memory store and a recording host, driven frame by frame
-// as a player would (taps go through the real input path).
+// Headless: the app on a fresh in-memory store and a recording host (by default), driven frame
+// by frame as a player would — taps go through the real input path, host answers through the
+// queue.
 #pragma once
 
 #include "engine/runtime/Runtime.h"
@@ -7,49 +8,56 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::testing {
 
 class Headless {
 public:
+    static constexpr float kDt = 1.0f / 60.0f;
+
     struct Options {
-        float dt = 1.0f / 60.0f;
         HostKind host = HostKind::Record;
         AutoHost::Switches switches;
         uint64_t seed = 1;
+        // The scenes to register; every scene of the app when empty.
+        std::function<void(Engine&)> registerScenes;
     };
     Headless();
     explicit Headless(Options options);
 
     Runtime& runtime() { return runtime_; }
     Engine& engine() { return runtime_.engine(); }
+    InputState& input() { return runtime_.input(); }
     PrefsStore& prefs() { return runtime_.prefs(); }
     const std::string& scene() { return engine().activeSceneName(); }
 
-    void Load(std::string_view scene);  // at once
-    void RunFrames(int n);
-    void RunSeconds(float seconds);
+    // Loads at once and runs one frame, so every object has started; throws for an unknown scene.
+    void Load(std::string_view scene);
+    void Frames(int n);
+    void Seconds(float seconds);
     // Runs frames until `done` holds; false if it did not within `maxSeconds`.
     bool RunUntil(const std::function<bool()>& done, float maxSeconds = 10);
 
-    // The first object of that name, inactive ones included; throws when there is none.
-    GameObject& Find(std::string_view name);
-    // A path from a root, inactive objects included; nullptr when missing.
+    // Down this frame, up the next, at a screen pixel (origin bottom-left).
+    void Tap(Vector2 screen);
+    // Taps the centre of the top-most active button whose action is `action`; throws if none.
+    void Press(std::string_view action);
+    bool HasButton(std::string_view action);
+    void Key(KeyCode key);
+
+    // A host answer, delivered before the next frame.
+    void Post(std::string_view operation, std::string_view argument);
+    // Host calls since the last TakeCalls, and their method names.
+    std::vector<HostCall> TakeCalls() { return runtime_.TakeHostCalls(); }
+    std::vector<std::string> TakeMethods();
+
+    // The first object of that name, inactive ones included; nullptr when missing.
+    GameObject* Find(std::string_view name);
+    // A path from a root of the active scene, inactive objects included; nullptr when missing.
     GameObject* FindPath(std::string_view path);
 
-    // Pointer input in screen pixels (origin bottom-left): down this frame, up the next.
-    void Tap(Vector2 screen);
-    // Taps the centre of the active button that calls `action`; throws when there is none.
-    void Press(std::string_view action);
-    void Key(KeyCode key);
-    // Queues a host answer; it arrives before the next frame.
-    void Post(std::string_view operation, std::string_view argument);
-    // Host calls since the last TakeCalls.
-    std::vector<HostCall> TakeCalls() { return runtime_.TakeHostCalls(); }
-    bool Called(std::string_view method) const;
-
 private:
-    Options options_;
     Runtime runtime_;
 };
 
