@@ -420,32 +420,13 @@ void Canvas2D::FillMask(const Mask& mask, const Paint& paint) {
             for (int i = 0; i < x1 - x0; ++i) k[i] *= clip->At(x0 + i, y);
         }
         const float py = static_cast<float>(y) + 0.5f;
-        float* d = &px_[(static_cast<size_t>(y) * width_ + x0) * 4];
+        const size_t rowStart = static_cast<size_t>(y) * width_ + static_cast<size_t>(x0);
         auto blendRow = [&](auto colourAt) {
-            for (int i = 0; i < x1 - x0; ++i, d += 4) {
+            for (int i = 0; i < x1 - x0; ++i) {
                 const float w = k[i];
                 if (w <= 0) continue;
                 const Rgba c = colourAt(static_cast<float>(x0 + i) + 0.5f);
-                const float r = c.r * w, g = c.g * w, bl = c.b * w, al = c.a * w;
-                switch (state_.blend) {
-                    case Blend::SourceOver: {
-                        const float keep = 1 - al;
-                        d[0] = r + d[0] * keep;
-                        d[1] = g + d[1] * keep;
-                        d[2] = bl + d[2] * keep;
-                        d[3] = al + d[3] * keep;
-                        break;
-                    }
-                    case Blend::Add:
-                        d[0] = std::min(1.0f, d[0] + r);
-                        d[1] = std::min(1.0f, d[1] + g);
-                        d[2] = std::min(1.0f, d[2] + bl);
-                        d[3] = std::min(1.0f, d[3] + al);
-                        break;
-                    case Blend::Erase:
-                        for (int ch = 0; ch < 4; ++ch) d[ch] *= 1 - al;
-                        break;
-                }
+                Blend1(rowStart + static_cast<size_t>(i), c.r, c.g, c.b, c.a, w);
             }
         };
         if (kind == Paint::Kind::Linear) {
