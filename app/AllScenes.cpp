@@ -1,13 +1,16 @@
 #include "app/AllScenes.h"
 
+#include "games/knife/KnifeScenes.h"
+#include "games/snowball/SnowballScenes.h"
 #include "shell/Scenes.h"
 
 namespace arcade {
 
 void RegisterAllScenes(engine::Engine& engine) {
     RegisterShellScenes(engine);
-    // Games register their scenes here as they land; whatever a hub opens that no game has
-    // registered yet gets a placeholder.
+    RegisterKnifeScenes(engine);
+    RegisterSnowballScenes(engine);
+    // Whatever a hub opens that no game has registered yet gets a placeholder.
     RegisterPlaceholderScenes(engine);
 }
 

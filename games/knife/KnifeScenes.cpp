@@ -1,0 +1,3 @@
+#include "games/knife/KnifeScenes.h"
+
+void RegisterKnifeScenes(engine::Engine& engine) { (void)engine; }

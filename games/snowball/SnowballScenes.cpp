@@ -1,0 +1,3 @@
+#include "games/snowball/SnowballScenes.h"
+
+void RegisterSnowballScenes(engine::Engine& engine) { (void)engine; }
