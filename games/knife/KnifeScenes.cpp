@@ -1,3 +1,9 @@
 #include "games/knife/KnifeScenes.h"
 
-void RegisterKnifeScenes(engine::Engine& engine) { (void)engine; }
+#include "games/knife/KnifeHomeScene.h"
+#include "games/knife/KnifeRoundScene.h"
+
+void RegisterKnifeScenes(engine::Engine& engine) {
+    RegisterKnifeHome(engine);
+    RegisterKnifeRound(engine);
+}

@@ -1,3 +1,9 @@
 #include "games/snowball/SnowballScenes.h"
 
-void RegisterSnowballScenes(engine::Engine& engine) { (void)engine; }
+#include "games/snowball/ArenaScenes.h"
+#include "games/snowball/NameScene.h"
+
+void RegisterSnowballScenes(engine::Engine& engine) {
+    RegisterNameScene(engine);
+    RegisterArenaScenes(engine);
+}
