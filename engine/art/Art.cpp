@@ -2,25 +2,34 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace engine::art {
 namespace {
+
+enum class State { Fresh, Painting, Painted, Failed };
 
 struct Entry {
     Painter painter;
     // Kept at one address for the app's life, so a backend may hold the pointer; a repaint
     // (after a replacement) fills it again with a new revision.
     std::unique_ptr<Picture> picture = std::make_unique<Picture>();
-    bool painted = false;
-    bool failed = false;
+    State state = State::Fresh;
+    // Bumped by every registration, so a paint of a replaced painter is not kept.
+    uint32_t generation = 0;
 };
 
 struct Registry {
+    std::mutex mutex;
+    std::condition_variable painted;  // an entry left State::Painting
     std::map<std::string, Entry, std::less<>> entries;
     std::set<std::string, std::less<>> warned;
     uint32_t revision = 0;
@@ -31,59 +40,137 @@ Registry& TheRegistry() {
     return registry;
 }
 
-void WarnOnce(std::string_view name, std::string_view why) {
-    Registry& r = TheRegistry();
+// Called with the registry locked.
+void WarnOnce(Registry& r, std::string_view name, std::string_view why) {
     if (r.warned.contains(name)) return;
     r.warned.emplace(name);
     log::Warn("art: picture '{}' {}", name, why);
+}
+
+// Paints the entry `name` if no one has; with `onlyNeverPainted` a picture that already has a
+// revision is left alone (a repaint after a replacement belongs to the main thread, which may
+// be drawing the old one). Waits while another thread paints it. Called with `lock` held;
+// painting itself runs unlocked.
+Entry* Ensure(Registry& r, std::unique_lock<std::mutex>& lock, std::string_view name,
+              bool onlyNeverPainted) {
+    auto it = r.entries.find(name);
+    if (it == r.entries.end()) return nullptr;
+    Entry& e = it->second;
+    r.painted.wait(lock, [&] { return e.state != State::Painting; });
+    if (e.state != State::Fresh || (onlyNeverPainted && e.picture->revision != 0)) return &e;
+
+    e.state = State::Painting;
+    const uint32_t generation = e.generation;
+    Painter painter = e.painter;
+    lock.unlock();
+    Picture fresh;
+    std::string error;
+    try {
+        if (!painter) throw std::runtime_error("no painter");
+        fresh = painter();
+    } catch (const std::exception& ex) {
+        error = ex.what();
+    }
+    lock.lock();
+    if (e.generation != generation) {
+        e.state = State::Fresh;  // replaced meanwhile: the new painter paints on demand
+    } else if (!error.empty()) {
+        e.state = State::Failed;
+        log::Error("art: painting '{}' failed: {}", name, error);
+    } else {
+        *e.picture = std::move(fresh);
+        e.picture->revision = ++r.revision;
+        e.state = State::Painted;
+        if (e.picture->empty() ||
+            e.picture->pixels.size() !=
+                static_cast<size_t>(e.picture->width) * static_cast<size_t>(e.picture->height))
+            WarnOnce(r, name, "was painted empty or with the wrong number of pixels");
+    }
+    r.painted.notify_all();
+    return &e;
 }
 
 }  // namespace
 
 void Register(std::string name, Painter painter) {
     Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
     r.warned.erase(name);
     Entry& e = r.entries[std::move(name)];
     e.painter = std::move(painter);
-    e.painted = false;
-    e.failed = false;
+    ++e.generation;
+    if (e.state != State::Painting) e.state = State::Fresh;
 }
 
 bool Has(std::string_view name) {
-    return TheRegistry().entries.contains(name);
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    return r.entries.contains(name);
 }
 
 const Picture* Get(std::string_view name) {
     Registry& r = TheRegistry();
-    auto it = r.entries.find(name);
-    if (it == r.entries.end()) {
-        WarnOnce(name, "is not registered");
+    std::unique_lock lock(r.mutex);
+    Entry* e = Ensure(r, lock, name, false);
+    if (!e) {
+        WarnOnce(r, name, "is not registered");
         return nullptr;
     }
-    Entry& e = it->second;
-    if (!e.painted) {
-        e.painted = true;
-        try {
-            if (!e.painter) throw std::runtime_error("no painter");
-            Picture fresh = e.painter();
-            *e.picture = std::move(fresh);
-            e.picture->revision = ++r.revision;
-            if (e.picture->empty() ||
-                e.picture->pixels.size() !=
-                    static_cast<size_t>(e.picture->width) * static_cast<size_t>(e.picture->height))
-                WarnOnce(name, "was painted empty or with the wrong number of pixels");
-        } catch (const std::exception& ex) {
-            e.failed = true;
-            log::Error("art: painting '{}' failed: {}", name, ex.what());
-        }
-    }
-    return e.failed ? nullptr : e.picture.get();
+    // A replacement registered while a worker painted the old painter: paint the new one now.
+    if (e->state == State::Fresh) e = Ensure(r, lock, name, false);
+    return e->state == State::Painted ? e->picture.get() : nullptr;
 }
 
 std::vector<std::string> Names() {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
     std::vector<std::string> names;
-    for (const auto& [name, entry] : TheRegistry().entries) names.push_back(name);
+    for (const auto& [name, entry] : r.entries) names.push_back(name);
     return names;
+}
+
+struct Prewarm::Work {
+    std::vector<std::string> names;
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> finished{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+
+    void Run() {
+        Registry& r = TheRegistry();
+        for (size_t i = next++; i < names.size() && !stop; i = next++) {
+            std::unique_lock lock(r.mutex);
+            Ensure(r, lock, names[i], true);
+            lock.unlock();
+            ++finished;
+        }
+    }
+};
+
+Prewarm::Prewarm(unsigned threads) : work_(std::make_shared<Work>()) {
+    {
+        Registry& r = TheRegistry();
+        std::lock_guard lock(r.mutex);
+        for (const auto& [name, entry] : r.entries)
+            if (entry.state == State::Fresh && entry.picture->revision == 0)
+                work_->names.push_back(name);
+    }
+    for (unsigned i = 0; i < std::max(1u, threads); ++i)
+        work_->threads.emplace_back([work = work_.get()] { work->Run(); });
+}
+
+Prewarm::~Prewarm() {
+    work_->stop = true;
+    Wait();
+}
+
+bool Prewarm::done() const {
+    return work_->finished >= work_->names.size();
+}
+
+void Prewarm::Wait() {
+    for (std::thread& t : work_->threads)
+        if (t.joinable()) t.join();
 }
 
 }  // namespace engine::art

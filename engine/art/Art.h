@@ -7,6 +7,7 @@
 #include "engine/art/Picture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,27 @@ bool Has(std::string_view name);
 // The picture of that name, painted on first use; nullptr (and one warning) for an unknown name.
 const Picture* Get(std::string_view name);
 std::vector<std::string> Names();
+
+// Paints every registered picture that was never painted on worker threads, so that the frame
+// that first shows a picture does not stall on painting it. The registry is safe to use from
+// the main thread meanwhile: a Get of a picture being painted waits for it. Painters must not
+// share mutable state with each other. Destroying the Prewarm lets each worker finish the
+// picture in hand and joins them.
+class Prewarm {
+public:
+    // `threads` workers (at least 1).
+    explicit Prewarm(unsigned threads);
+    ~Prewarm();
+    Prewarm(const Prewarm&) = delete;
+    Prewarm& operator=(const Prewarm&) = delete;
+
+    // Every picture registered when it started has been painted (or has failed).
+    bool done() const;
+    void Wait();
+
+private:
+    struct Work;
+    std::shared_ptr<Work> work_;
+};
 
 }  // namespace engine::art

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace art = engine::art;
 
@@ -100,4 +104,50 @@ TEST(ArtRegistry, AMalformedPictureIsReportedOnce) {
     EXPECT_NE(art::Get("test/malformed"), nullptr);  // the backend draws it as a plain box
     EXPECT_NE(art::Get("test/malformed"), nullptr);
     EXPECT_EQ(LinesMentioning(log, "test/malformed"), 1u);
+}
+
+TEST(ArtPrewarm, PaintsEveryFreshPictureOnceWhileGetsWaitForIt) {
+    std::atomic<int> painted{0};
+    constexpr int kCount = 24;
+    for (int i = 0; i < kCount; ++i) {
+        std::string name = "test/prewarm/";
+        name += std::to_string(i);
+        art::Register(name, [&painted, i] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++painted;
+            return Solid(4 + i, 4, 0xff000000u + static_cast<uint32_t>(i));
+        });
+    }
+    {
+        art::Prewarm prewarm(3);
+        // The main thread asks for pictures while the workers paint: each comes back whole.
+        for (int i = kCount - 1; i >= 0; --i) {
+            std::string name = "test/prewarm/";
+            name += std::to_string(i);
+            const art::Picture* p = art::Get(name);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->width, 4 + i);
+        }
+        prewarm.Wait();
+        EXPECT_TRUE(prewarm.done());
+    }
+    EXPECT_EQ(painted.load(), kCount);  // never twice, whoever got there first
+}
+
+TEST(ArtPrewarm, LeavesAPaintedPictureAndAReplacementToTheMainThread) {
+    int firstPaints = 0;
+    art::Register("test/prewarm/kept", [&] {
+        ++firstPaints;
+        return Solid(2, 2, 0xff0000ffu);
+    });
+    const art::Picture* kept = art::Get("test/prewarm/kept");
+    ASSERT_NE(kept, nullptr);
+    const uint32_t revision = kept->revision;
+    // Replaced after being drawn: the backend may hold the old pixels, so no worker repaints it.
+    art::Register("test/prewarm/kept", [] { return Solid(5, 5, 0xff00ff00u); });
+    { art::Prewarm(2).Wait(); }
+    EXPECT_EQ(kept->revision, revision);
+    EXPECT_EQ(art::Get("test/prewarm/kept")->width, 5);  // repainted on demand, same address
+    EXPECT_EQ(art::Get("test/prewarm/kept"), kept);
+    EXPECT_EQ(firstPaints, 1);
 }
