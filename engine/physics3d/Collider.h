@@ -51,6 +51,7 @@ protected:
 private:
     friend class Physics3D;
     friend class CharacterController;
+    friend const Rigidbody* BodyOf(const btCollisionObject& o);
 
     bool isTrigger_ = false;
     Vector3 center_{0};

@@ -33,13 +33,6 @@ GameObject* ObjectOf(const btCollisionObject& o) {
     return nullptr;
 }
 
-const void* BodyOf(const btCollisionObject& o) {
-    if (o.getUserIndex() == bt::kBody) return o.getUserPointer();
-    if (o.getUserIndex() == bt::kCollider)
-        return static_cast<Collider*>(o.getUserPointer())->attachedRigidbody();
-    return nullptr;
-}
-
 // Hands every component of the object the hook, also disabled ones; a component destroyed by an
 // earlier handler is skipped.
 template <class Fn>
@@ -70,13 +63,21 @@ Collider* ColliderOf(const btCollisionObject& o, int childIndex) {
     return nullptr;
 }
 
+const Rigidbody* BodyOf(const btCollisionObject& o) {
+    if (o.getUserIndex() == bt::kBody) return static_cast<const Rigidbody*>(o.getUserPointer());
+    // The owner the last sync resolved: the dispatcher runs right after it, many times a step.
+    if (o.getUserIndex() == bt::kCollider)
+        return static_cast<Collider*>(o.getUserPointer())->owner_;
+    return nullptr;
+}
+
 bool IsTrigger(const btCollisionObject& o) {
     return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
 
 bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     if (!world_.LayersTouch(*a, *b)) return false;
-    const void* bodyA = BodyOf(*a);
+    const Rigidbody* bodyA = BodyOf(*a);
     if (bodyA && bodyA == BodyOf(*b)) return false;  // parts of one body never meet
     if (IsTrigger(*a) || IsTrigger(*b)) {
         // A trigger needs something that moves: two pieces of static geometry never meet.
@@ -183,12 +184,16 @@ void Physics3D::Unregister(Rigidbody& b) {
 }
 
 void Physics3D::Sync() {
+    SyncPoses();
+    in_->world.updateAabbs();
+}
+
+void Physics3D::SyncPoses() {
     std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return !r; });
     for (auto& r : bodies_) r->parts_.clear();
     for (auto& r : colliders_) SyncCollider(*r);
     for (auto& r : bodies_) SyncBody(*r);
-    in_->world.updateAabbs();
 }
 
 void Physics3D::SyncCollider(Collider& c) {
@@ -202,9 +207,8 @@ void Physics3D::SyncCollider(Collider& c) {
         c.shapeHash_ = hash;
         c.object_->setCollisionShape(c.shape_.get());
     }
-    Rigidbody* owner =
-        c.standsAlone() ? nullptr : c.transform().gameObject().GetComponentInParent<Rigidbody>();
-    if (owner && !owner->world_) owner = nullptr;
+    Rigidbody* owner = c.attachedRigidbody();
+    if (owner && owner->world_ != this) owner = nullptr;
     c.owner_ = owner;
     if (owner && !c.isTrigger_) {
         if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
@@ -224,7 +228,8 @@ void Physics3D::SyncCollider(Collider& c) {
         c.inWorld_ = false;
     }
     c.object_->setCollisionFlags(flags);
-    btTransform pose(bt::To(t.rotation()), bt::To(t.TransformPoint(c.center_)));
+    const Vector3 at = c.center_ == Vector3(0) ? t.position() : t.TransformPoint(c.center_);
+    btTransform pose(bt::To(t.rotation()), bt::To(at));
     c.object_->setWorldTransform(pose);
     c.object_->setInterpolationWorldTransform(pose);
     if (!c.inWorld_) {
@@ -243,18 +248,26 @@ void Physics3D::SyncBody(Rigidbody& b) {
     Transform& t = b.transform();
     const Vector3 pos = t.position();
     const Quaternion rot = t.rotation();
-    const Quaternion inv = glm::inverse(rot);
     // The compound is rebuilt when its parts, their shapes or their places on the body change.
     uint64_t key = 1469598103934665603ull;
     auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
-    std::vector<btTransform> places;
+    std::vector<btTransform>& places = in_->places;
+    places.clear();
     for (Collider* c : b.parts_) {
+        mix(Key(c->id()));
+        mix(c->shapeHash_);
+        if (&c->transform() == &t && c->center_ == Vector3(0)) {
+            // A part centred on the body's own object sits at its origin: nothing to measure.
+            places.emplace_back(btTransform::getIdentity());
+            mix(0);
+            continue;
+        }
         Transform& ct = c->transform();
+        const Quaternion inv = glm::inverse(rot);
         const Vector3 offset = inv * (ct.TransformPoint(c->center_) - pos);
         const Quaternion turn = inv * ct.rotation();
         places.emplace_back(bt::To(turn), bt::To(offset));
-        mix(Key(c->id()));
-        mix(c->shapeHash_);
+        mix(1);
         for (float f : {offset.x, offset.y, offset.z, turn.x, turn.y, turn.z, turn.w})
             mix(static_cast<uint64_t>(std::lround(f * 10000.0f)));
     }
@@ -274,6 +287,10 @@ void Physics3D::SyncBody(Rigidbody& b) {
                 b.body_->getBroadphaseHandle(), &in_->dispatcher);
         b.ApplyMass();
     }
+    const bool moved = b.movePosition_ || b.moveRotation_;
+    if (!b.isKinematic_ && !moved && b.posed_ && pos == b.writtenPosition_ &&
+        rot == b.writtenRotation_)
+        return;  // untouched since the last step: Bullet already holds this pose
     btTransform pose = b.body_->getWorldTransform();
     if (b.isKinematic_) {
         pose = btTransform(bt::To(b.moveRotation_.value_or(rot)),
@@ -296,7 +313,7 @@ void Physics3D::SyncBody(Rigidbody& b) {
 
 void Physics3D::Simulate(float dt) {
     if (dt <= 0) return;
-    Sync();
+    SyncPoses();  // the step brings the bounding boxes up to date itself
     for (auto& r : bodies_) r->stepVelocity_ = r->velocity();
     in_->world.stepSimulation(dt, 0, dt);
     for (auto& r : bodies_) {
@@ -316,48 +333,61 @@ void Physics3D::Simulate(float dt) {
 }
 
 void Physics3D::Collect() {
-    std::set<std::pair<uint64_t, uint64_t>> now;
+    now_.clear();
+    const size_t firstEvent = events_.size();
+    // Velocities from before the solver stopped the bodies.
+    auto velocityOf = [](const btCollisionObject& o) {
+        if (o.getUserIndex() == bt::kBody)
+            return static_cast<const Rigidbody*>(o.getUserPointer())->stepVelocity_;
+        return Vector3(0);
+    };
     const int n = in_->dispatcher.getNumManifolds();
     for (int m = 0; m < n; ++m) {
         btPersistentManifold* manifold = in_->dispatcher.getManifoldByIndexInternal(m);
+        if (manifold->getNumContacts() == 0) continue;
         const btCollisionObject* oa = manifold->getBody0();
         const btCollisionObject* ob = manifold->getBody1();
         if (!in_->dispatcher.needsCollision(oa, ob)) continue;  // a pair the matrix now forbids
+        // The points of a manifold mostly name one collider pair: it is looked up once.
+        Collider* lastA = nullptr;
+        Collider* lastB = nullptr;
+        Event* event = nullptr;  // the pair's new contact, when it is one
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& pt = manifold->getContactPoint(p);
             if (pt.getDistance() > kTouchDistance) continue;
             Collider* a = ColliderOf(*oa, pt.m_index0);
             Collider* b = ColliderOf(*ob, pt.m_index1);
             if (!a || !b) continue;
-            const uint64_t ka = Key(a->id()), kb = Key(b->id());
-            const std::pair<uint64_t, uint64_t> key{std::min(ka, kb), std::max(ka, kb)};
-            const bool fresh = !touching_.contains(key) && !now.contains(key);
-            now.insert(key);
-            if (!fresh) {
-                // Later points of a pair already reported this step join its contact list.
-                for (Event& e : events_)
-                    if ((e.a.get() == a && e.b.get() == b) && e.contacts.size() < 8)
-                        e.contacts.push_back({bt::From(pt.m_positionWorldOnB),
-                                              bt::From(pt.m_normalWorldOnB), pt.getDistance()});
-                continue;
+            const ContactPoint contact{bt::From(pt.m_positionWorldOnB),
+                                       bt::From(pt.m_normalWorldOnB), pt.getDistance()};
+            if (a != lastA || b != lastB) {
+                lastA = a;
+                lastB = b;
+                event = nullptr;
+                const uint64_t ka = Key(a->id()), kb = Key(b->id());
+                const Pair key{std::min(ka, kb), std::max(ka, kb)};
+                now_.push_back(key);
+                if (std::binary_search(touching_.begin(), touching_.end(), key)) continue;
+                // Touching since an earlier manifold of this step: its points join that contact.
+                for (size_t i = firstEvent; i < events_.size() && !event; ++i)
+                    if (events_[i].a.get() == a && events_[i].b.get() == b) event = &events_[i];
+                if (!event) {
+                    Event& e = events_.emplace_back();
+                    e.a = a;
+                    e.b = b;
+                    e.trigger = a->isTrigger_ || b->isTrigger_;
+                    e.relativeVelocity = velocityOf(*ob) - velocityOf(*oa);
+                    e.contacts.push_back(contact);
+                    event = &e;
+                    continue;
+                }
             }
-            Event e;
-            e.a = a;
-            e.b = b;
-            e.trigger = a->isTrigger_ || b->isTrigger_;
-            // Velocities from before the solver stopped the bodies.
-            auto velocityOf = [](const btCollisionObject& o) {
-                if (o.getUserIndex() == bt::kBody)
-                    return static_cast<const Rigidbody*>(o.getUserPointer())->stepVelocity_;
-                return Vector3(0);
-            };
-            e.relativeVelocity = velocityOf(*ob) - velocityOf(*oa);
-            e.contacts.push_back(
-                {bt::From(pt.m_positionWorldOnB), bt::From(pt.m_normalWorldOnB), pt.getDistance()});
-            events_.push_back(std::move(e));
+            if (event && event->contacts.size() < 8) event->contacts.push_back(contact);
         }
     }
-    touching_ = std::move(now);
+    std::sort(now_.begin(), now_.end());
+    now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+    std::swap(touching_, now_);
 }
 
 void Physics3D::Dispatch() {

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -54,7 +53,8 @@ public:
     void Unregister(Collider& c);
     void Register(Rigidbody& b);
     void Unregister(Rigidbody& b);
-    // Brings Bullet up to date with the transforms (before steps, ray casts and moves).
+    // Brings Bullet up to date with the transforms, bounding boxes included (before ray casts
+    // and moves).
     void Sync();
     bool LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const;
     // Sweeps a controller's capsule; friend of the world's internals.
@@ -68,6 +68,8 @@ private:
         Vector3 relativeVelocity{0};         // of b relative to a
         std::vector<ContactPoint> contacts;  // normals from b towards a
     };
+    // Sync without the bounding boxes, which a step recomputes itself.
+    void SyncPoses();
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& b);
     void Collect();
@@ -78,7 +80,9 @@ private:
     std::array<uint32_t, 32> touches_;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;
-    std::set<std::pair<uint64_t, uint64_t>> touching_;  // collider id pairs of the last step
+    using Pair = std::pair<uint64_t, uint64_t>;
+    std::vector<Pair> touching_;  // collider id pairs touching at the last step, sorted
+    std::vector<Pair> now_;       // the pairs of the step being collected (reused)
     std::vector<Event> events_;
 };
 

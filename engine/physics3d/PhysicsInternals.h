@@ -5,9 +5,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 // Applies the layer matrix and lets triggers meet static and kinematic shapes too.
 class LayerDispatcher : public btCollisionDispatcher {
@@ -29,10 +32,13 @@ struct Physics3D::Internals {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
+    std::vector<btTransform> places;  // a body's part placements, reused across steps
 };
 
 // The collider a Bullet object and child index stand for (nullptr when none).
 Collider* ColliderOf(const btCollisionObject& o, int childIndex);
+// The body a Bullet object moves with (nullptr for static geometry and controllers).
+const Rigidbody* BodyOf(const btCollisionObject& o);
 bool IsTrigger(const btCollisionObject& o);
 
 }  // namespace engine
