@@ -18,15 +18,21 @@ public:
     Tour(engine::Runtime& runtime, float dt, std::filesystem::path dir, std::ostream& out)
         : runtime_(runtime), dt_(dt), dir_(std::move(dir)), out_(out) {}
 
+    // One frame, drawn when a share waits for it.
+    void Frame() {
+        runtime_.Frame(dt_);
+        offscreen_.RenderForShares(runtime_.engine());
+    }
+
     void Seconds(float s) {
-        for (int i = 0, n = static_cast<int>(std::ceil(s / dt_)); i < n; ++i) runtime_.Frame(dt_);
+        for (int i = 0, n = static_cast<int>(std::ceil(s / dt_)); i < n; ++i) Frame();
     }
 
     void Tap(engine::Vector2 p) {
         runtime_.input().QueuePointerDown(p);
-        runtime_.Frame(dt_);
+        Frame();
         runtime_.input().QueuePointerUp(p);
-        runtime_.Frame(dt_);
+        Frame();
     }
 
     bool Press(std::string_view action) {
@@ -35,7 +41,7 @@ public:
             if (b->action == action) target = b;
         if (!target) return false;
         Tap(engine::ScreenCentre(*target));
-        runtime_.Frame(dt_);  // the scene a click asks for loads at the end of its frame
+        Frame();  // the scene a click asks for loads at the end of its frame
         return true;
     }
 

@@ -107,7 +107,10 @@ engine::GameObject* FindByPath(engine::Engine& e, std::string_view path) {
 
 struct Driver::Impl {
     static void RunFrames(Driver& d, int n) {
-        for (int i = 0; i < n; ++i) d.runtime_.Frame(d.dt_);
+        for (int i = 0; i < n; ++i) {
+            d.runtime_.Frame(d.dt_);
+            d.offscreen_->RenderForShares(d.runtime_.engine());
+        }
     }
 
     static json Describe(engine::GameObject& o) {

@@ -30,6 +30,7 @@ int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
     long ran = 0;
     for (; ran < frames && !runtime.exitRequested(); ++ran) {
         runtime.Frame(o.dt);
+        if (offscreen) offscreen->RenderForShares(runtime.engine());
         if (runtime.engine().activeSceneName() != visited.back())
             visited.push_back(runtime.engine().activeSceneName());
     }
@@ -56,8 +57,11 @@ engine::RuntimeOptions MakeRuntimeOptions(const arcade::AppOptions& o, bool wind
     ro.switches = {o.uiType, o.video, o.comment};
     ro.registerScenes = arcade::RegisterAllScenes;
     if (o.host == "desktop" || (windowed && o.host.empty())) {
-        ro.makeHost = [switches = ro.switches, desktop](engine::HostMessageQueue& queue) {
+        ro.makeHost = [switches = ro.switches, dataDir = ro.prefsFile->parent_path(),
+                       desktop](engine::HostMessageQueue& queue) {
             auto host = std::make_unique<arcade::DesktopHost>(queue, switches);
+            // A picture the pictures folder cannot take goes next to the stored settings.
+            host->shareSheet().SetFallbackFolder(dataDir);
             *desktop = host.get();
             return host;
         };

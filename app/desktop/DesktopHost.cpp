@@ -49,7 +49,14 @@ void DesktopHost::Call(std::string_view method, std::vector<engine::HostArg> arg
     }
     for (std::string_view notice : kNotices)
         if (method == notice) return;  // the log line above is all a notice needs
+    if (method == "share") return;     // the picture comes through Share, which saves it
     if (!ShowScreen(method, args)) engine::log::Warn("host: no such host method \"{}\"", method);
+}
+
+void DesktopHost::Share(engine::SharedImage image, std::string imageName, std::string message,
+                        std::string subject) {
+    Call("share", {imageName, std::move(message), std::move(subject)});
+    Call("showToast", {shareSheet_.Save(image, imageName).toast});
 }
 
 bool DesktopHost::AnswerQuery(std::string_view method) {

@@ -2,13 +2,15 @@
 // screen in the game window — an interstitial advert, a rewarded video, a payment sheet, the
 // rating and exchange-code dialogs, toasts, the "more games" page — and what the person does
 // there is posted as the answer. Queries answer at once from the switches, which the F1 panel
-// changes. Like RecordingHost it records every call.
+// changes. Like RecordingHost it records every call. A shared picture is saved by its
+// ShareSheet, which says where in a toast.
 #pragma once
 
 #include "engine/core/Object.h"
 #include "engine/host/AutoHost.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/host/ShareSheet.h"
 
 #include <memory>
 
@@ -31,6 +33,11 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     void Call(std::string_view method, std::vector<engine::HostArg> args) override;
+    // Records "share"(imageName, message, subject), saves the picture and toasts where it went
+    // or that it failed (as "showToast", recorded too).
+    void Share(engine::SharedImage image, std::string imageName, std::string message,
+               std::string subject) override;
+    engine::ShareSheet& shareSheet() { return shareSheet_; }
     // "gameExit" was called: the window closes.
     bool exitRequested() const override { return exitRequested_; }
 
@@ -51,6 +58,7 @@ private:
     // Shared with the overlay's switches panel; kept here so that a remade overlay shows them.
     std::shared_ptr<DesktopHostSwitches> switches_;
     engine::Ref<desktop::HostOverlay> overlay_;
+    engine::ShareSheet shareSheet_;
     bool exitRequested_ = false;
 };
 

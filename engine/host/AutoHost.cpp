@@ -37,4 +37,10 @@ void AutoHost::Call(std::string_view method, std::vector<HostArg> args) {
     // Adverts, toasts and screen notices need no answer; the log line above is all they get.
 }
 
+void AutoHost::Share(SharedImage image, std::string imageName, std::string message,
+                     std::string subject) {
+    Call("share", {imageName, std::move(message), std::move(subject)});
+    Call("showToast", {shareSheet_.Save(image, imageName).toast});
+}
+
 }  // namespace engine

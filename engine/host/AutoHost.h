@@ -1,10 +1,12 @@
 // AutoHost: a stand-in host that answers every request at once, as if the player watched every
 // video, paid every pack and rated the app. Answers go to a HostMessageQueue and so reach the
-// bridge before the next frame. It also records every call, like RecordingHost.
+// bridge before the next frame. It also records every call, like RecordingHost. A shared picture
+// is saved by its ShareSheet, which says where in a toast.
 #pragma once
 
 #include "engine/host/HostMessageQueue.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/host/ShareSheet.h"
 
 #include <string>
 
@@ -26,6 +28,12 @@ public:
                       std::string exchangeCode = "1");
 
     void Call(std::string_view method, std::vector<HostArg> args) override;
+    // Records "share"(imageName, message, subject), saves the picture and toasts the outcome
+    // ("showToast", recorded too).
+    void Share(SharedImage image, std::string imageName, std::string message,
+               std::string subject) override;
+
+    ShareSheet& shareSheet() { return shareSheet_; }
 
     const AutoHostSwitches& switches() const { return switches_; }
     // "gameExit" was called: the app should quit.
@@ -35,6 +43,7 @@ private:
     HostMessageQueue& queue_;
     AutoHostSwitches switches_;
     std::string exchangeCode_;  // what a redeemed exchange code is worth
+    ShareSheet shareSheet_;
     bool exitRequested_ = false;
 };
 

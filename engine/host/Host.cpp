@@ -25,4 +25,14 @@ void Host::Call(std::string_view method, std::vector<HostArg> args) {
     g_host->Call(method, std::move(args));
 }
 
+void Host::Share(SharedImage image, std::string imageName, std::string message,
+                 std::string subject) {
+    if (!g_host) {
+        log::Warn("host share of \"{}\" ({} x {}) dropped: no host is installed", imageName,
+                  image.width, image.height);
+        return;
+    }
+    g_host->Share(std::move(image), std::move(imageName), std::move(message), std::move(subject));
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     static void Install(HostActivity* host);
     static bool installed();
     static void Call(std::string_view method, std::vector<HostArg> args = {});
+    // HostActivity::Share on the installed host.
+    static void Share(SharedImage image, std::string imageName, std::string message,
+                      std::string subject);
 };
 
 }  // namespace engine

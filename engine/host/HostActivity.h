@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/host/HostCall.h"
+#include "engine/host/SharedImage.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,15 @@ class HostActivity {
 public:
     virtual ~HostActivity() = default;
     virtual void Call(std::string_view method, std::vector<HostArg> args) = 0;
+
+    // Opens the platform's share sheet with `image` (named `imageName`) and the `message` and
+    // `subject` texts. Only the texts cross the bridge: a host that has no sheet of its own
+    // gets them as the call "share"(imageName, message, subject).
+    virtual void Share(SharedImage image, std::string imageName, std::string message,
+                       std::string subject) {
+        (void)image;
+        Call("share", {std::move(imageName), std::move(message), std::move(subject)});
+    }
 };
 
 }  // namespace engine

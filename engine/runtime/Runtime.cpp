@@ -17,11 +17,18 @@ Runtime::Runtime(RuntimeOptions options)
         host_ = options.makeHost(queue_);
         if (!host_) log::Error("runtime: the host maker made no host; recording calls instead");
     } else if (options.host == HostKind::Auto) {
-        host_ = std::make_unique<AutoHost>(queue_, options.switches);
+        auto host = std::make_unique<AutoHost>(queue_, options.switches);
+        // A picture the pictures folder cannot take goes next to the stored settings.
+        if (options.prefsFile)
+            host->shareSheet().SetFallbackFolder(options.prefsFile->parent_path());
+        host_ = std::move(host);
     }
     if (!host_) host_ = std::make_unique<RecordingHost>();
     Host::Install(host_.get());
+    ScreenCaptures::Install(&captures_);
 
+    // A share asked for in the frame before and still waiting was never drawn.
+    engine_.AddHook(FramePhase::HostMessages, [this] { captures_.FailUndrawn(); });
     engine_.AddHook(FramePhase::HostMessages, [this] { DeliverHostMessages(engine_, queue_); });
     input_.Attach(engine_);
     events_.Attach(engine_);
@@ -32,11 +39,15 @@ Runtime::Runtime(RuntimeOptions options)
     // Changes of a frame are committed when it ends, so a killed process loses at most the
     // frame it was in.
     engine_.AddHook(FramePhase::FrameEnd, [this] { prefs_->Commit(); });
+    // Shares asked for so far are the frame's: the drawing that follows it fulfils them.
+    engine_.AddHook(FramePhase::FrameEnd, [this] { captures_.EndFrame(); });
 
     if (options.registerScenes) options.registerScenes(engine_);
 }
 
 Runtime::~Runtime() {
+    captures_.FailAll("the app is closing before the frame was drawn");
+    ScreenCaptures::Install(nullptr);
     engine_.Shutdown();
     prefs_->Commit();
     Host::Install(nullptr);

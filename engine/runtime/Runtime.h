@@ -1,5 +1,6 @@
 // Runtime: one running app — the engine with every module plugged into its frame: stored
-// settings, the host and its message queue, input, UI events, tweens, audio and visibility.
+// settings, the host and its message queue, input, UI events, tweens, audio, visibility and the
+// screen shares waiting for their frame.
 // The app, the tests and the benchmarks all run through it.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/input/InputState.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/runtime/ScreenCaptures.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 
@@ -47,6 +49,7 @@ public:
     Audio& audio() { return audio_; }
     HostMessageQueue& hostQueue() { return queue_; }
     HostActivity& host() { return *host_; }
+    ScreenCaptures& captures() { return captures_; }
     // The host's record of calls (every stand-in keeps one).
     const std::vector<HostCall>& hostCalls() const;
     std::vector<HostCall> TakeHostCalls();
@@ -64,6 +67,7 @@ private:
     EventSystem events_;
     Tweens tweens_;
     Audio audio_;
+    ScreenCaptures captures_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/sdl/Offscreen.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/ScreenCaptures.h"
+#include "engine/sdl/draw/FrameCapture.h"
 #include "engine/sdl/draw/PngFile.h"
 #include "engine/sdl/draw/SdlHandles.h"
 
@@ -61,6 +63,13 @@ void Offscreen::Render(Engine& engine) {
     impl_->drawer.Draw(engine);
     // The software renderer queues its work; this runs it into the surface.
     SDL_RenderFlush(impl_->renderer.get());
+    FulfilScreenCaptures([this] { return draw::EncodeSharedImage(impl_->surface.get()); });
+}
+
+bool Offscreen::RenderForShares(Engine& engine) {
+    if (!ScreenCapturePending()) return false;
+    Render(engine);
+    return true;
 }
 
 bool Offscreen::SavePng(const std::filesystem::path& file) const {

@@ -1,6 +1,7 @@
 // Offscreen: frames drawn without a window — SDL's software renderer on a surface, which needs
 // no display and no video start-up, drawing through the same Drawer as the window. For
-// headless screenshots (--screenshot, the driver's "shot") and tests that look at pixels.
+// headless screenshots (--screenshot, the driver's "shot"), the screen shares of headless runs
+// (ShareScreen) and tests that look at pixels.
 #pragma once
 
 #include "engine/sdl/Drawer.h"
@@ -28,8 +29,12 @@ public:
     int width() const;
     int height() const;
 
-    // Draws one frame of what `engine` shows now into the pixels.
+    // Draws one frame of what `engine` shows now into the pixels; shares waiting for a drawn
+    // frame (ShareScreen) get it.
     void Render(Engine& engine);
+    // Renders only when a share waits for the frame: headless loops call it after each frame,
+    // so a share made in a frame gets that frame. True when it drew.
+    bool RenderForShares(Engine& engine);
     // Writes the last frame as a PNG; false, with an error line saying why, when it cannot.
     bool SavePng(const std::filesystem::path& file) const;
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/ScreenCaptures.h"
 #include "engine/sdl/Drawer.h"
 #include "engine/sdl/Events.h"
 #include "engine/sdl/FrameClock.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowTextInput.h"
+#include "engine/sdl/draw/FrameCapture.h"
 #include "engine/sdl/draw/SdlHandles.h"
 
 #include <SDL.h>
@@ -214,6 +216,11 @@ bool Window::Step(Runtime& runtime) {
     runtime.Frame(dt);
     d.textInput.Follow(runtime.events(), d.renderer.get(), runtime.engine().config().screenHeight);
     d.drawer.Draw(runtime.engine());
+    // Shares of this frame take it while it is still in the back buffer.
+    FulfilScreenCaptures([&]() -> std::optional<SharedImage> {
+        draw::SurfacePtr frame = draw::ReadRendererFrame(d.renderer.get(), "the frame to share");
+        return frame ? draw::EncodeSharedImage(frame.get()) : std::nullopt;
+    });
     SDL_RenderPresent(d.renderer.get());
     d.FollowVSync(runtime.engine().vSyncCount);
     d.clock.WaitForNextFrame(FrameClock::CapFor(runtime.engine().targetFrameRate,
