@@ -97,6 +97,8 @@ Physics3D::Physics3D() : in_(std::make_unique<Internals>(*this)) {
 }
 
 Physics3D::~Physics3D() {
+    // A scene unloads while objects made persistent since the last step are still here.
+    HandOver();
     // Components may outlive the world by a moment (the engine frees them later): take their
     // Bullet objects out now so nothing points back into a dead world.
     btCollisionObjectArray& objects = in_->world.getCollisionObjectArray();
@@ -147,6 +149,7 @@ bool Physics3D::LayersTouch(const btCollisionObject& a, const btCollisionObject&
 }
 
 void Physics3D::Register(Collider& c) {
+    if (!scene_) scene_ = &c.gameObject().scene();
     c.world_ = this;
     colliders_.emplace_back(&c);
 }
@@ -163,6 +166,7 @@ void Physics3D::Unregister(Collider& c) {
 }
 
 void Physics3D::Register(Rigidbody& b) {
+    if (!scene_) scene_ = &b.gameObject().scene();
     b.world_ = this;
     b.posed_ = false;
     b.shapeKey_ = 0;
@@ -188,7 +192,37 @@ void Physics3D::Sync() {
     in_->world.updateAabbs();
 }
 
+void Physics3D::HandOver() {
+    if (!scene_) return;
+    std::vector<Ref<Rigidbody>> bodies;
+    std::vector<Ref<Collider>> colliders;
+    for (auto& r : bodies_)
+        if (r && &r->gameObject().scene() != scene_) bodies.push_back(r);
+    for (auto& r : colliders_)
+        if (r && &r->gameObject().scene() != scene_) colliders.push_back(r);
+    for (auto& r : bodies) {
+        // Bullet keeps the body's velocity across leaving one world and entering another.
+        Physics3D& to = r->gameObject().scene().System<Physics3D>();
+        Unregister(*r);
+        to.Register(*r);
+    }
+    for (auto& r : colliders) {
+        Collider& c = *r;
+        Physics3D& to = c.gameObject().scene().System<Physics3D>();
+        // A pair still touching in the new world is not a new contact.
+        const uint64_t k = Key(c.id());
+        for (const Pair& p : touching_)
+            if (auto at = std::lower_bound(to.touching_.begin(), to.touching_.end(), p);
+                (p.first == k || p.second == k) && (at == to.touching_.end() || *at != p))
+                to.touching_.insert(at, p);
+        std::erase_if(touching_, [k](const Pair& p) { return p.first == k || p.second == k; });
+        Unregister(c);
+        to.Register(c);
+    }
+}
+
 void Physics3D::SyncPoses() {
+    HandOver();
     std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return !r; });
     for (auto& r : bodies_) r->parts_.clear();

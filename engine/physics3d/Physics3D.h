@@ -70,12 +70,16 @@ private:
     };
     // Sync without the bounding boxes, which a step recomputes itself.
     void SyncPoses();
+    // Hands bodies and colliders whose objects moved to another scene (DontDestroyOnLoad,
+    // re-parenting) to that scene's world, with the pairs they were touching.
+    void HandOver();
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& b);
     void Collect();
     void Deliver(Collider& self, Collider& other, const Event& e, bool selfIsA);
 
     std::unique_ptr<Internals> in_;
+    Scene* scene_ = nullptr;  // the scene of the objects registered here (set by the first)
     Vector3 gravity_{0, -9.81f, 0};
     std::array<uint32_t, 32> touches_;
     std::vector<Ref<Collider>> colliders_;

@@ -1,0 +1,65 @@
+// Bodies and colliders on objects made persistent go on simulating and reporting contacts in the
+// persistent scene's world after the scene they came from unloads.
+#include "World.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::testing3d;
+
+namespace {
+
+struct Persistent : World {
+    Persistent() {
+        engine.RegisterScene("Next", [](Scene&) {});
+    }
+};
+
+// Whether fixed steps run between DontDestroyOnLoad and the load (the world hands the objects
+// over at its next step) or the load follows at once (they are handed over as the world goes).
+class PersistentBodies : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PersistentBodies, KeepFallingAndLandAfterALoad) {
+    Persistent w;
+    GameObject& ground = w.Ground();
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    GameObject& ball = w.Box("Ball", {0, 4, 0});
+    auto& ballLog = ball.AddComponent<ContactLog>();
+    w.engine.CreateObject("Scenery").AddComponent<BoxCollider>();  // stays behind
+    w.Run(0.3f);
+    w.engine.DontDestroyOnLoad(ground);
+    w.engine.DontDestroyOnLoad(ball);
+    if (GetParam()) w.Run(0.1f);
+    const float fallingAt = ball.transform().position().y;
+    const float speed = ball.GetComponent<Rigidbody>()->velocity().y;
+    ASSERT_LT(speed, -2.0f);
+    ASSERT_TRUE(w.engine.LoadSceneNow("Next"));
+    EXPECT_EQ(ball.GetComponent<Rigidbody>()->velocity().y, speed);
+    w.Run(0.1f);
+    EXPECT_LT(ball.transform().position().y, fallingAt - 0.2f);
+    w.Run(2.0f);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+    EXPECT_EQ(ballLog.collisions, std::vector<std::string>{"Ground"});
+    EXPECT_EQ(groundLog.collisions, std::vector<std::string>{"Ball"});
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsBeforeTheLoad, PersistentBodies, ::testing::Bool());
+
+TEST(PersistentBodies, APairRestingWhenMovedIsNotANewContact) {
+    Persistent w;
+    GameObject& ground = w.Ground();
+    GameObject& ball = w.Box("Ball", {0, 1, 0});
+    auto& ballLog = ball.AddComponent<ContactLog>();
+    w.Run(1.0f);
+    ASSERT_EQ(ballLog.collisions.size(), 1u);
+    w.engine.DontDestroyOnLoad(ground);
+    w.engine.DontDestroyOnLoad(ball);
+    ASSERT_TRUE(w.engine.LoadSceneNow("Next"));
+    ball.GetComponent<Rigidbody>()->setVelocity({1, 0, 0});  // slides on along the ground
+    w.Run(1.0f);
+    EXPECT_EQ(ballLog.collisions.size(), 1u);
+    EXPECT_GT(ball.transform().position().x, 0.05f);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+}
+
+}  // namespace
