@@ -1,0 +1,41 @@
+#include "games/snowball/KGenerateNameForTopBoth.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Text.h"
+#include "games/snowball/KTrackSceneObject.h"
+#include "shell/RandomName1.h"
+
+#include <optional>
+#include <vector>
+
+void KGenerateNameForTopBoth::Awake() {
+    text_ = gameObject().GetComponentInChildren<engine::Text>(true);
+    tracker_ = GetComponent<KTrackSceneObject>();
+}
+
+void KGenerateNameForTopBoth::Start() {
+    const std::optional<std::string> text = engine::Resources::LoadText("OurListOfNames");
+    if (!text) {
+        engine::log::Warn(
+            "KGenerateNameForTopBoth: no name list \"OurListOfNames\"; the bot stays "
+            "nameless");
+        return;
+    }
+    // The list ends with a line feed, which leaves an empty piece: a bot never gets a blank name.
+    std::vector<std::string> names;
+    for (std::string& piece : RandomName1::SplitLines(*text))
+        if (!piece.empty()) names.push_back(std::move(piece));
+    if (names.empty()) {
+        engine::log::Warn("KGenerateNameForTopBoth: the name list \"OurListOfNames\" is empty");
+        return;
+    }
+    name = names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+}
+
+void KGenerateNameForTopBoth::Update() {
+    KTrackSceneObject* tracker = tracker_.get();
+    if (engine::Text* text = text_.get())
+        text->setText(tracker && tracker->tracking() ? name : std::string());
+}

@@ -1,0 +1,24 @@
+#include "games/snowball/KTrackSceneObject.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+
+void KTrackSceneObject::Awake() {
+    text_ = gameObject().GetComponentInChildren<engine::Text>(true);
+}
+
+void KTrackSceneObject::LateUpdate() {
+    engine::GameObject* anchor = TrackedObject.get();
+    if (!anchor) return;
+    engine::Text* text = text_.get();
+    if (text) anchor->setName(text->text());
+    // A character that is out (deactivated) keeps its name, but its label leaves the screen
+    // with it rather than hanging where it fell.
+    const bool shown = anchor->activeInHierarchy();
+    for (engine::Graphic* g : gameObject().GetComponentsInChildren<engine::Graphic>(true))
+        g->setEnabled(shown);
+    engine::Camera* camera = engine::Camera::main();
+    if (!shown || !camera) return;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->transform().position());
+    transform().setPosition({screen.x + Offset.x, screen.y + Offset.y, 0});
+}

@@ -1,0 +1,15 @@
+#include "games/snowball/PlayerNameTexting.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "games/snowball/KGetTheName.h"
+
+void PlayerNameTexting::Awake() {
+    text_ = gameObject().GetComponentInChildren<engine::Text>(true);
+}
+
+void PlayerNameTexting::Update() {
+    if (engine::Text* text = text_.get())
+        text->setText(engine::Prefs::GetString(kNameKey, kDefaultName));
+}

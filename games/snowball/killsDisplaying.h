@@ -1,0 +1,21 @@
+// killsDisplaying: the arena's head-up display — the level number, and the round's knock-outs
+// and revives, refreshed every frame.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
+class killsDisplaying : public engine::Component {
+public:
+    engine::Ref<engine::Text> LevelText;        // "第 N 关"
+    engine::Ref<engine::Text> KillsText;        // bots out in all
+    engine::Ref<engine::Text> PlayerKillsText;  // bots out by the player
+    engine::Ref<engine::Text> ReviveText;       // revives left
+
+    void Start() override;
+    void Update() override;
+};
