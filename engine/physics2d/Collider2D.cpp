@@ -13,7 +13,7 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-    if (Physics2D* w = gameObject().scene().FindSystem<Physics2D>()) w->RemoveCollider(*this);
+    if (world_) world_->RemoveCollider(*this);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -23,8 +23,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 void Collider2D::ShapeChanged() {
     dirty_ = true;
     // Re-placed at once while in a world, so a query right after a change sees the new shape.
-    if (fixture_)
-        if (Physics2D* w = gameObject().scene().FindSystem<Physics2D>()) w->AddCollider(*this);
+    if (fixture_ && world_) world_->AddCollider(*this);
 }
 
 void Collider2D::setIsTrigger(bool trigger) {

@@ -10,6 +10,7 @@ class b2Fixture;
 
 namespace engine {
 
+class Physics2D;
 class Rigidbody2D;
 
 // A world-aligned box in metres.
@@ -55,6 +56,7 @@ private:
     Ref<Rigidbody2D> attached_;
     b2Fixture* fixture_ = nullptr;  // owned by the scene's world
     b2Body* ownBody_ = nullptr;     // the static body of a collider without a Rigidbody2D
+    Physics2D* world_ = nullptr;    // the world it is registered with
     bool dirty_ = true;
     // Placement of the fixture in its body's frame, to see when it must be rebuilt.
     Vector2 placedCenter_{0};

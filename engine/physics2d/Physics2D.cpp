@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -107,6 +108,9 @@ struct Physics2D::Impl : b2ContactListener {
     std::vector<Ref<Collider2D>> colliders;
     std::map<PairKey, Overlap> overlaps;
     std::vector<Event> events;
+    // Solid pairs that touched in the world their bodies came from: not new contacts here.
+    std::set<PairKey> carried;
+    Scene* scene = nullptr;  // the scene this world belongs to (set by Physics2D::Of)
     bool dirty = true;
     uint64_t matrixVersion = g_matrixVersion;
 
@@ -121,6 +125,7 @@ struct Physics2D::Impl : b2ContactListener {
         b2Fixture* fb = contact->GetFixtureB();
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
+        if (carried.count(KeyOf(*a, *b))) return;
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
         const int count = contact->GetManifold()->pointCount;
@@ -145,6 +150,14 @@ struct Physics2D::Impl : b2ContactListener {
         def.position.Set(p.x, p.y);
         def.angle = AngleOf(t);
         return world.CreateBody(&def);
+    }
+
+    // Tells `to` which of the body's contacts are touching, before the body leaves this world.
+    static void Carry(b2Body& body, Impl& to) {
+        for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+            if (e->contact->IsTouching())
+                to.carried.insert(KeyOf(*ColliderOf(e->contact->GetFixtureA()),
+                                        *ColliderOf(e->contact->GetFixtureB())));
     }
 
     void DropFixture(Collider2D& c) {
@@ -412,11 +425,52 @@ struct Physics2D::Impl : b2ContactListener {
 Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 
 Physics2D::~Physics2D() {
+    // A scene unloads while objects made persistent since the last step are still here.
+    HandOver();
     // The world goes with its bodies; the components that still point at them forget them.
     for (auto& r : impl_->bodies)
-        if (Rigidbody2D* rb = r.get()) rb->body_ = nullptr;
+        if (Rigidbody2D* rb = r.get()) rb->body_ = nullptr, rb->world_ = nullptr;
     for (auto& r : impl_->colliders)
-        if (Collider2D* c = r.get()) c->fixture_ = nullptr, c->ownBody_ = nullptr;
+        if (Collider2D* c = r.get())
+            c->fixture_ = nullptr, c->ownBody_ = nullptr, c->world_ = nullptr;
+}
+
+void Physics2D::HandOver() {
+    Scene* home = impl_->scene;
+    if (!home) return;
+    std::vector<Ref<Rigidbody2D>> bodies;
+    std::vector<Ref<Collider2D>> colliders;
+    for (auto& r : impl_->bodies)
+        if (r && &r->gameObject().scene() != home) bodies.push_back(r);
+    for (auto& r : impl_->colliders)
+        if (r && &r->gameObject().scene() != home) colliders.push_back(r);
+    // Bodies first: their colliders are placed on them again in the new world.
+    for (auto& r : bodies) {
+        Rigidbody2D& rb = *r;
+        Physics2D& to = Of(rb.gameObject().scene());
+        if (rb.body_) Impl::Carry(*rb.body_, *to.impl_);
+        RemoveBody(rb);  // keeps the velocities for the new body
+        to.AddBody(rb);
+    }
+    for (auto& r : colliders) {
+        Collider2D& c = *r;
+        Physics2D& to = Of(c.gameObject().scene());
+        if (c.ownBody_) Impl::Carry(*c.ownBody_, *to.impl_);
+        // Trigger overlaps go along: no exit here, no enter there.
+        for (auto it = impl_->overlaps.begin(); it != impl_->overlaps.end();) {
+            if (it->first.a == c.id() || it->first.b == c.id()) {
+                to.impl_->overlaps.insert(*it);
+                it = impl_->overlaps.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        impl_->DropFixture(c);
+        c.attached_.reset();
+        c.world_ = nullptr;
+        std::erase_if(impl_->colliders, [&c](const Ref<Collider2D>& x) { return x == &c; });
+        to.AddCollider(c);
+    }
 }
 
 // Re-parenting may hand colliders to another body: the worlds re-resolve before their step. The
@@ -434,7 +488,9 @@ Physics2D& Physics2D::Of(Scene& scene) {
     Engine& engine = scene.engine();
     if (!engine.onParentChanged.target<ParentHook>())
         engine.onParentChanged = ParentHook{engine.onParentChanged};
-    return scene.System<Physics2D>();
+    Physics2D& world = scene.System<Physics2D>();
+    world.impl_->scene = &scene;
+    return world;
 }
 
 Vector2 Physics2D::gravity() {
@@ -470,6 +526,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
     if (!rb.body_) {
         rb.body_ = impl_->MakeBody(ToB2(rb.type_), rb.transform());
         rb.exchange_.valid = false;
+        rb.world_ = this;
         impl_->bodies.emplace_back(rb);
     }
     rb.ApplySettings();
@@ -489,6 +546,7 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
         }
     impl_->world.DestroyBody(rb.body_);
     rb.body_ = nullptr;
+    rb.world_ = nullptr;
     std::erase_if(impl_->bodies, [&rb](const Ref<Rigidbody2D>& r) { return r == &rb; });
     impl_->dirty = true;
 }
@@ -496,6 +554,7 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
 void Physics2D::AddCollider(Collider2D& c) {
     if (std::find(impl_->colliders.begin(), impl_->colliders.end(), &c) == impl_->colliders.end())
         impl_->colliders.emplace_back(c);
+    c.world_ = this;
     c.dirty_ = true;
     // Placed at once, so queries and bounds see it before the next step.
     impl_->Place(c);
@@ -513,13 +572,16 @@ void Physics2D::RemoveCollider(Collider2D& c) {
     }
     impl_->DropFixture(c);
     c.attached_.reset();
+    c.world_ = nullptr;
     std::erase_if(impl_->colliders, [&c](const Ref<Collider2D>& r) { return r == &c; });
     for (auto& e : exits) Impl::DeliverPair(e);
 }
 
 void Physics2D::Simulate(float dt) {
+    HandOver();
     impl_->Sync(dt);
     impl_->world.Step(dt, 8, 3);
+    impl_->carried.clear();  // the moved pairs have met again by now
     impl_->PushPoses();
     impl_->FindOverlaps();
 }

@@ -16,7 +16,7 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (Physics2D* w = gameObject().scene().FindSystem<Physics2D>()) w->RemoveBody(*this);
+    if (world_) world_->RemoveBody(*this);
 }
 
 // Hands the settings kept in the component to the world's body.
@@ -105,8 +105,8 @@ void Rigidbody2D::setSimulated(bool on) {
     if (!isActiveAndEnabled()) return;
     if (on)
         Physics2D::Of(gameObject().scene()).AddBody(*this);
-    else if (Physics2D* w = gameObject().scene().FindSystem<Physics2D>())
-        w->RemoveBody(*this);
+    else if (world_)
+        world_->RemoveBody(*this);
 }
 
 void Rigidbody2D::MovePosition(const Vector2& position) {

@@ -12,6 +12,8 @@ class b2Body;
 
 namespace engine {
 
+class Physics2D;
+
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
@@ -56,7 +58,8 @@ private:
     friend class Physics2D;
     void ApplySettings();
 
-    b2Body* body_ = nullptr;  // owned by the scene's world, which clears this when it drops it
+    b2Body* body_ = nullptr;      // owned by the scene's world, which clears this when it drops it
+    Physics2D* world_ = nullptr;  // the world holding body_
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1;
     Vector2 velocity_{0};  // kept while there is no body

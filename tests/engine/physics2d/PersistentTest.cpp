@@ -1,0 +1,75 @@
+// Bodies and colliders on objects made persistent go on simulating and reporting contacts in the
+// persistent scene's world after the scene they came from unloads.
+#include "World.h"
+
+namespace p2d {
+
+// The parameter: whether fixed steps run between DontDestroyOnLoad and the load (the world hands
+// the objects over at its next step) or the load follows at once (handed over as the world goes).
+class Persistent : public World, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        engine.RegisterScene("Next", [](Scene&) {});
+    }
+    // A static floor whose top is at y = 0.
+    GameObject& Floor() {
+        GameObject& floor = Object("floor", {0, -0.5f});
+        Box(floor, {20, 1});
+        return floor;
+    }
+    void Persist(std::initializer_list<GameObject*> objects) {
+        for (GameObject* o : objects) engine.DontDestroyOnLoad(*o);
+    }
+};
+
+TEST_P(Persistent, ABodyKeepsFallingAndLandsAfterALoad) {
+    GameObject& floor = Floor();
+    auto& floorLog = floor.AddComponent<ContactLog>();
+    GameObject& ball = Object("ball", {0, 4});
+    Rigidbody2D& body = Body(ball);
+    Circle(ball, 0.5f);
+    auto& ballLog = ball.AddComponent<ContactLog>();
+    Box(Object("scenery", {5, 5}), {1, 1});  // stays behind
+    Frames(18);
+    Persist({&floor, &ball});
+    if (GetParam()) Frames(6);
+    const float fallingAt = Pos(ball).y;
+    const float speed = body.velocity().y;
+    ASSERT_LT(speed, -2.0f);
+    ASSERT_TRUE(engine.LoadSceneNow("Next"));
+    EXPECT_EQ(body.velocity().y, speed);
+    Frames(6);
+    EXPECT_LT(Pos(ball).y, fallingAt - 0.2f);
+    Frames(120);
+    EXPECT_NEAR(Pos(ball).y, 0.5f, 0.05f);
+    EXPECT_EQ(ballLog.events, std::vector<std::string>{"hit:floor"});
+    EXPECT_EQ(floorLog.events, std::vector<std::string>{"hit:ball"});
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsBeforeTheLoad, Persistent, ::testing::Bool());
+
+TEST_F(Persistent, PairsTouchingWhenMovedAreNeitherNewNorLeft) {
+    GameObject& floor = Floor();
+    GameObject& zone = Object("zone", {0, 1});
+    Box(zone, {4, 2}, true);
+    GameObject& crate = Object("crate", {0, 0.6f});
+    Rigidbody2D& body = Body(crate);
+    Box(crate, {1, 1});
+    auto& log = crate.AddComponent<ContactLog>();
+    Frames(30);
+    ASSERT_EQ(log.Count("hit:floor"), 1);
+    ASSERT_EQ(log.Count("enter:zone"), 1);
+    Persist({&floor, &zone, &crate});
+    ASSERT_TRUE(engine.LoadSceneNow("Next"));
+    log.events.clear();
+    body.setVelocity({1, 0});  // slides on along the floor, still inside the zone
+    Frames(30);
+    EXPECT_GT(Pos(crate).x, 0.05f);
+    EXPECT_NEAR(Pos(crate).y, 0.5f, 0.05f);
+    EXPECT_EQ(log.Count("hit:floor"), 0);
+    EXPECT_EQ(log.Count("enter:zone"), 0);
+    EXPECT_EQ(log.Count("exit:zone"), 0);
+    EXPECT_GT(log.Count("stay:zone"), 20);
+}
+
+}  // namespace p2d
