@@ -39,7 +39,7 @@ void BuildHud(engine::Scene& scene) {
         return &MakeText(hud, name, {{240, y}, {380, 56}}, "", textsize::kCaption + 2,
                          palette::kCream, engine::TextAnchor::MiddleRight);
     };
-    display.KillsText = counter("KillsText", 1700);
+    display.AllKillsText = counter("AllKillsText", 1700);
     display.PlayerKillsText = counter("PlayerKillsText", 1640);
     display.ReviveText = counter("ReviveText", 1580);
 }

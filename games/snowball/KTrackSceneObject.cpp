@@ -9,14 +9,13 @@ void KTrackSceneObject::Awake() {
 
 void KTrackSceneObject::LateUpdate() {
     engine::GameObject* anchor = TrackedObject.get();
-    if (!anchor) return;
-    engine::Text* text = text_.get();
-    if (text) anchor->setName(text->text());
-    // A character that is out (deactivated) keeps its name, but its label leaves the screen
-    // with it rather than hanging where it fell.
-    const bool shown = anchor->activeInHierarchy();
+    // A character that is out (deactivated) keeps its name, but its tag leaves the screen with
+    // it rather than hanging where it fell; a tag whose anchor is gone is not drawn either.
+    const bool shown = anchor && anchor->activeInHierarchy();
     for (engine::Graphic* g : gameObject().GetComponentsInChildren<engine::Graphic>(true))
         g->setEnabled(shown);
+    if (!anchor) return;
+    if (engine::Text* text = text_.get()) anchor->setName(text->text());
     engine::Camera* camera = engine::Camera::main();
     if (!shown || !camera) return;
     const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->transform().position());

@@ -7,7 +7,7 @@
 
 #include <string>
 
-void LoseGameUI::Start() {
+void LoseGameUI::OnEnable() {
     PlayUiSound("lose");
     if (engine::Text* t = KillsText.get()) {
         std::string line = "击败：";

@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::Text> ByKillText;  // "被【name】击败"
     engine::Ref<engine::Text> RankText;    // "第N名"
 
-    void Start() override;
+    // Fills the panel as it appears, so its first drawn frame is already complete.
+    void OnEnable() override;
     void Back();  // the panel's button: to the name screen
 };

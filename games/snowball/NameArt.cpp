@@ -212,7 +212,7 @@ art::Picture Back() {
 art::Picture Snowballs() {
     Canvas2D c(560, 150);
     c.Fill(Path().Ellipse({280, 138}, 270, 14), Hex(0x9fcfe4, 0.45f));
-    float x = 110;
+    float x = 136;  // the three balls and their gaps, centred
     for (float r : {30.0f, 44.0f, 60.0f}) {
         const Point o{x, 136 - r};
         const Path ball = Path().Circle(o, r);

@@ -26,7 +26,7 @@ void Show(const engine::Ref<engine::Text>& text, std::string line) {
 
 }  // namespace
 
-void WinGameUI::Start() {
+void WinGameUI::OnEnable() {
     PlayUiSound("win");
     if (engine::GameObject* button = ReviveButton.get())
         button->SetActive(GlobalValue::VideoAppear() == 1);

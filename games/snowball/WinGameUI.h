@@ -22,7 +22,8 @@ public:
     std::array<engine::Ref<engine::Text>, kBotRows> BotNames;  // rows two to five
     std::array<engine::Ref<engine::Text>, kBotRows> BotKills;
 
-    void Start() override;
+    // Fills the panel as it appears, so its first drawn frame is already complete.
+    void OnEnable() override;
     void Back();  // the next-level button: one level up, a random level scene
 
 private:

@@ -27,7 +27,7 @@ void killsDisplaying::Start() {
 }
 
 void killsDisplaying::Update() {
-    Show(KillsText, "           总淘汰 : ", KGlobal::KillsNumber);
+    Show(AllKillsText, "           总淘汰 : ", KGlobal::KillsNumber);
     Show(PlayerKillsText, "           已击败 : ", KGlobal::PlayerKillsNumber);
     Show(ReviveText, "             复活机会 : ", KGlobal::revivenum);
 }

@@ -12,7 +12,7 @@ class Text;
 class killsDisplaying : public engine::Component {
 public:
     engine::Ref<engine::Text> LevelText;        // "第 N 关"
-    engine::Ref<engine::Text> KillsText;        // bots out in all
+    engine::Ref<engine::Text> AllKillsText;     // bots out in all
     engine::Ref<engine::Text> PlayerKillsText;  // bots out by the player
     engine::Ref<engine::Text> ReviveText;       // revives left
 
