@@ -14,6 +14,13 @@ public:
     // Starts the clip at `volume` (0..1); with `loop` it plays until stopped. Returns the
     // voice, or -1 when it cannot play.
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // Play at `pitch`: the speed it plays at, and so its length and tone (2: an octave up in
+    // half the time; negative: backwards; PitchResample.h). A backend that cannot change the
+    // pitch — the silent one — plays the clip at its own speed.
+    virtual int PlayAtPitch(const AudioClip& clip, float volume, bool loop, float pitch) {
+        (void)pitch;
+        return Play(clip, volume, loop);
+    }
     virtual void Stop(int voice) = 0;
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;

@@ -64,7 +64,8 @@ bool AudioSource::CanPlay(const char* what) const {
 
 AudioSource::Voice AudioSource::Start(const AudioClip& clip, float scale, bool loop) {
     Audio& audio = Audio::Current();
-    Voice v{audio.backend().Play(clip, Loudness() * scale, loop), audio.backendSerial(), scale};
+    Voice v{audio.backend().PlayAtPitch(clip, Loudness() * scale, loop, pitch_),
+            audio.backendSerial(), scale};
     if (v.id < 0) log::Warn("the audio backend could not play '{}'", clip.name());
     return v;
 }

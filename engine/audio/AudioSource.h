@@ -22,8 +22,9 @@ public:
 
     float volume() const { return volume_; }  // 0..1
     void setVolume(float volume);             // clamped to 0..1 (logged)
-    // Playback speed (1 normal, clamped to -3..3), for a device backend; the silent backend
-    // plays every clip at its own length.
+    // Playback speed (1 normal, clamped to -3..3; negative plays backwards), taken by the next
+    // Play and PlayOneShot. The device plays the clip resampled, so pitch 2 sounds an octave up
+    // in half the time (PitchResample.h); the silent backend plays every clip at its own length.
     float pitch() const { return pitch_; }
     void setPitch(float pitch);
     // Takes effect at the next Play.

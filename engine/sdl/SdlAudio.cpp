@@ -45,7 +45,10 @@ struct SdlAudioBackend::Impl {
     // What a channel plays: the play that started it (0: none), and its clock.
     struct Channel {
         int play = 0;
-        float length = 0;  // seconds
+        float length = 0;      // real seconds the voice plays for (once round, looping)
+        float clipLength = 0;  // seconds of the clip at its own speed
+        float speed = 1;       // clip seconds a real second
+        bool backwards = false;
         bool loop = false;
         bool voicePaused = false;
         double started = 0;       // Now() at the start
@@ -132,8 +135,13 @@ SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Impl> impl) : impl_(std::move(i
 SdlAudioBackend::~SdlAudioBackend() = default;
 
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    return PlayAtPitch(clip, volume, loop, 1);
+}
+
+int SdlAudioBackend::PlayAtPitch(const AudioClip& clip, float volume, bool loop, float pitch) {
     Impl& d = *impl_;
-    Mix_Chunk* chunk = d.chunks.Get(clip);
+    const int step = PitchStep(pitch);
+    Mix_Chunk* chunk = d.chunks.Get(clip, step);
     if (!chunk) return -1;
     int channel = 0;
     while (channel < kChannels && Mix_Playing(channel)) ++channel;
@@ -151,7 +159,14 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
         return -1;
     }
     Impl::Channel& c = d.channels[channel];
-    c = {.play = d.NextPlay(), .length = clip.length(), .loop = loop, .started = Now()};
+    const float speed = PitchOfStep(std::abs(step));
+    c = {.play = d.NextPlay(),
+         .length = clip.length() / speed,
+         .clipLength = clip.length(),
+         .speed = speed,
+         .backwards = step < 0,
+         .loop = loop,
+         .started = Now()};
     d.ApplyPause(channel, c.started);
     Mix_Volume(channel, MixVolume(level));
     d.warnedFull = false;
@@ -197,8 +212,10 @@ float SdlAudioBackend::Position(int voice) const {
     double played = now - c.started - c.pausedFor - (c.pausedSince >= 0 ? now - c.pausedSince : 0);
     played = std::max(played, 0.0);
     if (c.length <= 0) return 0;
-    return static_cast<float>(c.loop ? std::fmod(played, c.length)
-                                     : std::min(played, static_cast<double>(c.length)));
+    const double real =
+        c.loop ? std::fmod(played, c.length) : std::min(played, static_cast<double>(c.length));
+    const double intoClip = std::min(real * c.speed, static_cast<double>(c.clipLength));
+    return static_cast<float>(c.backwards ? c.clipLength - intoClip : intoClip);
 }
 
 void SdlAudioBackend::SetMasterVolume(float volume) {

@@ -1,5 +1,6 @@
 // SdlAudioBackend: sound through SDL_mixer — the device opened at 44.1 kHz stereo, 32 channels
-// as voices, clips converted once to the device's format and kept per clip. OpenSdlAudio opens
+// as voices, clips converted once to the device's format and kept per clip and pitch step: a
+// pitch is heard by resampling the clip when it is played (PitchResample.h). OpenSdlAudio opens
 // it, or says in one log line that the game runs silently.
 //
 // A voice id names a channel and the play that started on it, so an id kept after its sound
@@ -22,11 +23,14 @@ public:
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     int Play(const AudioClip& clip, float volume, bool loop) override;
+    int PlayAtPitch(const AudioClip& clip, float volume, bool loop, float pitch) override;
     void Stop(int voice) override;
     void Pause(int voice) override;
     void Resume(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    // Seconds into the clip, at its own speed: a voice at pitch 2 is 1 s in after half a second;
+    // one played backwards counts down from the clip's length.
     float Position(int voice) const override;
     void SetMasterVolume(float volume) override;
     void SetPaused(bool paused) override;
