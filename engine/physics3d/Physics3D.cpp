@@ -211,10 +211,11 @@ void Physics3D::HandOver() {
         Physics3D& to = c.gameObject().scene().System<Physics3D>();
         // A pair still touching in the new world is not a new contact.
         const uint64_t k = Key(c.id());
-        for (const Pair& p : touching_)
-            if (auto at = std::lower_bound(to.touching_.begin(), to.touching_.end(), p);
-                (p.first == k || p.second == k) && (at == to.touching_.end() || *at != p))
-                to.touching_.insert(at, p);
+        for (const Pair& p : touching_) {
+            if (p.first != k && p.second != k) continue;
+            auto at = std::lower_bound(to.touching_.begin(), to.touching_.end(), p);
+            if (at == to.touching_.end() || *at != p) to.touching_.insert(at, p);
+        }
         std::erase_if(touching_, [k](const Pair& p) { return p.first == k || p.second == k; });
         Unregister(c);
         to.Register(c);
