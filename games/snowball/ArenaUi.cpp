@@ -90,7 +90,10 @@ engine::GameObject& WinPanel(engine::GameObject& canvas) {
                 .gameObject();
         std::string badge = "snowball/ui/panel_rank";
         badge += std::to_string(row + 1);
-        MakeDecor(card, "Rank", {{215, y}, {96, 96}}, badge);
+        engine::GameObject& rank =
+            MakeDecor(card, "Rank", {{215, y}, {96, 96}}, badge).gameObject();
+        MakeText(rank, "Place", {{215, y + 2}, {96, 96}}, std::to_string(row + 1), textsize::kBody,
+                 row < 3 ? palette::kBrown : palette::kDeepSea);
         const engine::Color ink = row == 0 ? palette::kBrown : palette::kCream;
         auto& name = MakeText(card, "Name", {{480, y}, {360, 80}}, "", textsize::kBody, ink,
                               engine::TextAnchor::MiddleLeft);

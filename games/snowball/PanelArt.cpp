@@ -100,13 +100,8 @@ art::Picture Rank(int place) {
     c.Fill(disc, Vertical(8, 84, Hex(col[0]), Hex(col[1])));
     c.StrokeCircle({48, 46}, 38, 4, Hex(col[2]));
     c.InnerHighlight(disc);
-    // The place as pips: a crown of little stars would not read at this size, dots do.
-    for (int i = 0; i < place; ++i) {
-        const float a =
-            (-90 + (static_cast<float>(i) - (place - 1) / 2.0f) * 38) * 3.14159265f / 180;
-        c.FillCircle({48 + std::cos(a) * 20, 50 + std::sin(a) * 20 + 10}, 6, Hex(col[2]));
-    }
-    Sparkle(c, {48, 38}, 14, Hex(0xffffff, 0.95f));
+    // The place itself is a text the panel puts on the badge.
+    Sparkle(c, {26, 24}, 10, Hex(0xffffff, 0.95f));
     return c.ToPicture();
 }
 
@@ -172,5 +167,5 @@ void RegisterPanelArt() {
     art::Register("snowball/ui/hud_level", LevelPlaque);
     art::Register("snowball/ui/hud_card", CounterCard);
     art::Register("snowball/ui/button_video",
-                  [] { return art::ui::Button(300, 140, art::ui::PurpleButton()); });
+                  [] { return art::ui::Button(300, 124, art::ui::PurpleButton()); });
 }
