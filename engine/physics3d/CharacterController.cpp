@@ -48,7 +48,10 @@ void CharacterController::Move(const Vector3& delta) {
         if (world_) log::Warn("CharacterController on '{}': Move by a non-finite delta", name());
         return;  // not in a world (inactive or disabled): nothing to slide against
     }
-    world_->Sync();
+    Physics3D* synced = world_;
+    synced->Sync();
+    // That sync hands a controller whose object changed scene to the new scene's world.
+    if (world_ != synced) world_->Sync();
     btCollisionWorld& bw = world_->internals().world;
     auto* shape = static_cast<btConvexShape*>(shape_.get());
     const btQuaternion turn = bt::To(t.rotation());

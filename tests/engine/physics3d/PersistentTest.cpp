@@ -1,6 +1,7 @@
 // Bodies and colliders on objects made persistent go on simulating and reporting contacts in the
 // persistent scene's world after the scene they came from unloads.
 #include "World.h"
+#include "engine/physics3d/CharacterController.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,21 @@ TEST(PersistentBodies, APairRestingWhenMovedIsNotANewContact) {
     EXPECT_EQ(ballLog.collisions.size(), 1u);
     EXPECT_GT(ball.transform().position().x, 0.05f);
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST(PersistentBodies, AControllerMovedWithItsGroundStandsOnItAtOnce) {
+    Persistent w;
+    GameObject& ground = w.Ground();
+    GameObject& player = w.engine.CreateObject("Player");
+    player.transform().setPosition({0, 1.5f, 0});
+    auto& cc = player.AddComponent<CharacterController>();
+    cc.setHeight(2);
+    w.Run(0.1f);
+    w.engine.DontDestroyOnLoad(ground);
+    w.engine.DontDestroyOnLoad(player);
+    cc.Move({0, -2, 0});  // the first sync hands both over; the sweep runs in the new world
+    EXPECT_TRUE(cc.isGrounded());
+    EXPECT_NEAR(player.transform().position().y, 1.0f, 0.05f);
 }
 
 }  // namespace
