@@ -69,7 +69,7 @@ struct SdlAudioBackend::Impl {
         }
     };
 
-    Impl(int frequency, uint16_t format, int channels) : chunks(frequency, format, channels) {}
+    explicit Impl(SdlDeviceFormat device) : chunks(device) {}
 
     static int Voice(int channel, int play) { return play * kChannels + channel; }
     // The channel of a voice that still plays there (paused counts), or nothing.
@@ -120,14 +120,13 @@ std::unique_ptr<SdlAudioBackend> OpenSdlAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    const SdlDeviceFormat device = QueryDeviceFormat();
     Mix_AllocateChannels(SdlAudioBackend::kChannels);
     g_deviceOpen = true;
-    log::Info("sound: {} at {} Hz, {} channels", SDL_GetCurrentAudioDriver(), frequency, channels);
+    log::Info("sound: {} at {} Hz, {} channels", SDL_GetCurrentAudioDriver(), device.frequency,
+              device.channels);
     return std::unique_ptr<SdlAudioBackend>(
-        new SdlAudioBackend(std::make_unique<SdlAudioBackend::Impl>(frequency, format, channels)));
+        new SdlAudioBackend(std::make_unique<SdlAudioBackend::Impl>(device)));
 }
 
 SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

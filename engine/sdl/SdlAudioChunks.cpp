@@ -26,8 +26,14 @@ void SdlAudioChunks::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SdlAudioChunks::SdlAudioChunks(int frequency, uint16_t format, int channels, size_t pitchedBudget)
-    : frequency_(frequency), format_(format), channels_(channels), pitchedBudget_(pitchedBudget) {}
+SdlDeviceFormat QueryDeviceFormat() {
+    SdlDeviceFormat f;
+    if (Mix_QuerySpec(&f.frequency, &f.format, &f.channels) == 0) return {};
+    return f;
+}
+
+SdlAudioChunks::SdlAudioChunks(SdlDeviceFormat device, size_t pitchedBudget)
+    : device_(device), pitchedBudget_(pitchedBudget) {}
 
 SdlAudioChunks::~SdlAudioChunks() = default;
 
@@ -109,7 +115,8 @@ SdlAudioChunks::Variant SdlAudioChunks::Convert(const AudioClip& clip, int pitch
     }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(),
-                          format_, static_cast<Uint8>(channels_), frequency_) < 0) {
+                          device_.format, static_cast<Uint8>(device_.channels),
+                          device_.frequency) < 0) {
         log::Warn("audio clip '{}' ({} channels at {} Hz) cannot be converted for the device: {}",
                   clip.name(), clip.channels(), clip.frequency(), SDL_GetError());
         return v;

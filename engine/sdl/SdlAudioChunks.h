@@ -20,13 +20,20 @@ struct Mix_Chunk;
 
 namespace engine {
 
+// The sample format of the open SDL_mixer device (Mix_QuerySpec); all 0 when none is open.
+struct SdlDeviceFormat {
+    int frequency = 0;
+    uint16_t format = 0;
+    int channels = 0;
+};
+SdlDeviceFormat QueryDeviceFormat();
+
 class SdlAudioChunks {
 public:
     static constexpr size_t kPitchedBudget = size_t{32} << 20;  // bytes
 
-    // The device's format as Mix_QuerySpec gives it.
-    SdlAudioChunks(int frequency, uint16_t format, int channels,
-                   size_t pitchedBudget = kPitchedBudget);
+    // For a device of that format (QueryDeviceFormat).
+    explicit SdlAudioChunks(SdlDeviceFormat device, size_t pitchedBudget = kPitchedBudget);
     ~SdlAudioChunks();  // frees the chunks (SDL_mixer halts any channel still playing one)
     SdlAudioChunks(const SdlAudioChunks&) = delete;
     SdlAudioChunks& operator=(const SdlAudioChunks&) = delete;
@@ -63,9 +70,7 @@ private:
     // and `keep` stay.
     void Trim(const Mix_Chunk* keep);
 
-    int frequency_;
-    uint16_t format_;
-    int channels_;
+    SdlDeviceFormat device_;
     size_t pitchedBudget_;
     std::unordered_map<const AudioClip*, Entry> entries_;
     size_t pitchedBytes_ = 0;

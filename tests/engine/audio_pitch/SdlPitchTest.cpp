@@ -20,20 +20,15 @@ protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void SetUp() override {
         ASSERT_TRUE(device) << "the dummy sound device did not open";
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
-        ASSERT_EQ(frequency, 44100);
-        ASSERT_EQ(channels, 2);
-        format_ = format;
+        ASSERT_EQ(QueryDeviceFormat().channels, 2);
+        ASSERT_EQ(QueryDeviceFormat().frequency, tone->frequency());
     }
-    SdlAudioChunks Chunks(size_t budget = SdlAudioChunks::kPitchedBudget) const {
-        return SdlAudioChunks(44100, format_, 2, budget);
+    static SdlAudioChunks Chunks(size_t budget = SdlAudioChunks::kPitchedBudget) {
+        return SdlAudioChunks(QueryDeviceFormat(), budget);
     }
 
     std::unique_ptr<SdlAudioBackend> device = OpenSdlAudio();
     AudioClipRef tone = AudioClip::FromSamples("tone", 44100, 1, Tone(440, 0.25));
-    Uint16 format_ = 0;
 };
 
 }  // namespace
