@@ -353,7 +353,9 @@ void Physics3D::Simulate(float dt) {
     in_->world.stepSimulation(dt, 0, dt);
     for (auto& r : bodies_) {
         Rigidbody& b = *r;
-        if (b.isKinematic_) continue;
+        // A fully frozen body cannot have moved. Writing its pose back would pin it in the
+        // world: a dynamic parent that wrote its own new pose first would lose its child.
+        if (b.isKinematic_ || b.constraints_ == RigidbodyConstraints::FreezeAll) continue;
         const btTransform& pose = b.body_->getWorldTransform();
         const Vector3 p = bt::From(pose.getOrigin());
         const Quaternion q = glm::normalize(bt::From(pose.getRotation()));

@@ -70,6 +70,22 @@ TEST(Body, FrozenAxesHoldUntilTheConstraintsAreRemoved) {
     EXPECT_GT(b.transform().position().z, 2);
 }
 
+TEST(Body, AFrozenChildRidesAParentThatPhysicsMoves) {
+    World w;
+    w.physics.setGravity({0, 0, 0});
+    // The parent's body is created before the child's, so it writes its pose back first.
+    GameObject& holder = w.Box("holder", {0, 0, 0});
+    GameObject& ball = holder.CreateChild("ball");
+    ball.transform().setLocalPosition({0, 0, 2});
+    ball.AddComponent<SphereCollider>();
+    ball.AddComponent<Rigidbody>().setConstraints(RigidbodyConstraints::FreezeAll);
+    holder.GetComponent<Rigidbody>()->setVelocity({0, 0, 4});
+    w.Run(0.5f);
+    EXPECT_GT(holder.transform().position().z, 1.5f);
+    EXPECT_NEAR(ball.transform().localPosition().z, 2, 1e-4f);
+    EXPECT_NEAR(ball.transform().position().z, holder.transform().position().z + 2, 1e-4f);
+}
+
 TEST(Body, TeleportKeepsTheVelocity) {
     World w;
     GameObject& b = w.Box("b", {0, 10, 0});
