@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::Animator> animator;  // its "show" flag slides the panel in and out
 
     void Awake() override;
+    // A deactivated toast stops its routine; the queue starts again with the next message.
+    void OnDisable() override;
     void ShowMessage(std::string msg, float seconds);
     // The message showing now, or empty.
     const std::string& current() const { return current_; }
