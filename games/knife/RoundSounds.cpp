@@ -1,0 +1,158 @@
+#include "games/knife/RoundSounds.h"
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/Synth.h"
+
+namespace {
+
+using engine::synth::Buffer;
+using engine::synth::Note;
+using engine::synth::NoteHz;
+using engine::synth::Wave;
+
+Note Pluck(Wave wave, float hz, float attack, float decay, float gain) {
+    Note n;
+    n.wave = wave;
+    n.hz = hz;
+    n.envelope = {.attack = attack, .decay = decay, .sustain = 0, .release = 0.002f};
+    n.held = attack + decay;
+    n.gain = gain;
+    return n;
+}
+
+engine::AudioClipRef Finish(Buffer& b, const char* name, float peak) {
+    b.Normalize(peak);
+    b.FadeEdges(1, 6);
+    return b.ToClip(name);
+}
+
+// A swish: band-passed noise rising in pitch.
+engine::AudioClipRef Throw() {
+    Buffer b(0.16f);
+    Note air = Pluck(Wave::Noise, 0, 0.03f, 0.12f, 0.6f);
+    air.highPassHz = 1200;
+    air.lowPassHz = 2500;
+    air.lowPassEndHz = 7000;
+    b.Add(air, 0);
+    return Finish(b, "knife/throw", 0.5f);
+}
+
+// A thud into wood: a low knock with a short woody click on top.
+engine::AudioClipRef WoodHit() {
+    Buffer b(0.2f);
+    Note body = Pluck(Wave::Sine, 190, 0.001f, 0.14f, 0.9f);
+    body.endHz = 90;
+    body.sweepSeconds = 0.08f;
+    b.Add(body, 0);
+    Note knock = Pluck(Wave::Triangle, 620, 0.001f, 0.04f, 0.4f);
+    knock.endHz = 300;
+    b.Add(knock, 0);
+    Note chip = Pluck(Wave::Noise, 0, 0.0005f, 0.03f, 0.35f);
+    chip.lowPassHz = 3500;
+    chip.highPassHz = 600;
+    b.Add(chip, 0);
+    b.Saturate(1.5f);
+    return Finish(b, "knife/wood_hit", 0.75f);
+}
+
+// The clearing hit: the thud, a crack, and a bright rising chord.
+engine::AudioClipRef LastHit() {
+    Buffer b(0.8f);
+    Note body = Pluck(Wave::Sine, 150, 0.001f, 0.2f, 0.9f);
+    body.endHz = 60;
+    b.Add(body, 0);
+    Note crack = Pluck(Wave::Noise, 0, 0.001f, 0.18f, 0.6f);
+    crack.lowPassHz = 5000;
+    crack.lowPassEndHz = 900;
+    b.Add(crack, 0);
+    const float notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        Note n = Pluck(Wave::Square, NoteHz(notes[i]), 0.003f, 0.35f, 0.18f);
+        n.lowPassHz = 5000;
+        b.Add(n, 0.08f + static_cast<float>(i) * 0.06f);
+    }
+    return Finish(b, "knife/last_hit", 0.8f);
+}
+
+// Steel on steel: two inharmonic rings and a sharp click.
+engine::AudioClipRef KnifeHit() {
+    Buffer b(0.5f);
+    b.Add(Pluck(Wave::Sine, 2350, 0.001f, 0.4f, 0.35f), 0);
+    b.Add(Pluck(Wave::Sine, 3710, 0.001f, 0.28f, 0.25f), 0);
+    b.Add(Pluck(Wave::Triangle, 1280, 0.001f, 0.2f, 0.3f), 0);
+    Note click = Pluck(Wave::Noise, 0, 0.0005f, 0.02f, 0.5f);
+    click.highPassHz = 3000;
+    b.Add(click, 0);
+    return Finish(b, "knife/knife_hit", 0.7f);
+}
+
+// A juicy squelch and a little two-note sparkle.
+engine::AudioClipRef AppleHit() {
+    Buffer b(0.4f);
+    Note squish = Pluck(Wave::Noise, 0, 0.002f, 0.1f, 0.5f);
+    squish.lowPassHz = 1800;
+    squish.lowPassEndHz = 400;
+    b.Add(squish, 0);
+    b.Add(Pluck(Wave::Sine, NoteHz(84), 0.002f, 0.12f, 0.3f), 0.05f);
+    b.Add(Pluck(Wave::Sine, NoteHz(91), 0.002f, 0.2f, 0.3f), 0.12f);
+    return Finish(b, "knife/apple", 0.7f);
+}
+
+// A low brass-like swell with a drum: the boss arrives.
+engine::AudioClipRef BossStart() {
+    Buffer b(1.6f);
+    const float chord[] = {45, 52, 57};
+    for (float m : chord) {
+        Note n;
+        n.wave = Wave::Square;
+        n.hz = NoteHz(m);
+        n.held = 1.1f;
+        n.envelope = {.attack = 0.25f, .decay = 0.3f, .sustain = 0.7f, .release = 0.4f};
+        n.gain = 0.2f;
+        n.lowPassHz = 600;
+        n.lowPassEndHz = 1800;
+        n.vibratoHz = 5;
+        n.vibratoCents = 12;
+        b.Add(n, 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Note drum = Pluck(Wave::Sine, 110, 0.001f, 0.25f, 0.9f);
+        drum.endHz = 45;
+        b.Add(drum, static_cast<float>(i) * 0.45f);
+    }
+    return Finish(b, "knife/boss_start", 0.8f);
+}
+
+// A victory fanfare.
+engine::AudioClipRef BossEnd() {
+    Buffer b(1.3f);
+    const float notes[] = {67, 72, 76, 79, 84};
+    const float at[] = {0, 0.12f, 0.24f, 0.36f, 0.52f};
+    for (int i = 0; i < 5; ++i) {
+        Note n = Pluck(Wave::Square, NoteHz(notes[i]), 0.004f, i == 4 ? 0.7f : 0.2f, 0.22f);
+        n.lowPassHz = 4500;
+        b.Add(n, at[i]);
+        b.Add(Pluck(Wave::Sine, NoteHz(notes[i] + 12), 0.004f, 0.25f, 0.1f), at[i]);
+    }
+    return Finish(b, "knife/boss_end", 0.8f);
+}
+
+// A falling, fading motif.
+engine::AudioClipRef GameOver() {
+    Buffer b(1.3f);
+    const float notes[] = {67, 63, 60, 55};
+    for (int i = 0; i < 4; ++i) {
+        Note n = Pluck(Wave::Triangle, NoteHz(notes[i]), 0.005f, i == 3 ? 0.8f : 0.25f, 0.45f);
+        n.vibratoHz = i == 3 ? 6.0f : 0.0f;
+        n.vibratoCents = 20;
+        b.Add(n, static_cast<float>(i) * 0.18f);
+    }
+    return Finish(b, "knife/game_over", 0.75f);
+}
+
+}  // namespace
+
+void RegisterRoundSounds() {
+    for (auto make : {Throw, WoodHit, LastHit, KnifeHit, AppleHit, BossStart, BossEnd, GameOver})
+        engine::AudioClips::Register(make());
+}
