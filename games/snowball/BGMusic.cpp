@@ -1,6 +1,5 @@
 #include "games/snowball/BGMusic.h"
 
-#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "games/snowball/BGMusicTune.h"
@@ -15,14 +14,17 @@ void BGMusic::Awake() {
     instance = this;
 }
 
-void BGMusic::Start() {
-    if (duplicate_) return;  // the destroy lands at the end of the frame: stay silent till then
+void BGMusic::Update() {
+    if (duplicate_ || playing_) return;  // a duplicate's destroy lands at the end of the frame
+    engine::AudioClipRef clip = SnowballMusicIfReady();
+    if (!clip) return;
     auto* source = GetComponent<engine::AudioSource>();
     if (!source) source = &gameObject().AddComponent<engine::AudioSource>();
-    source->setClip(SnowballMusic());
+    source->setClip(std::move(clip));
     source->setLoop(true);
     source->setVolume(volume);
-    if (source->clip()) source->Play();
+    source->Play();
+    playing_ = true;
 }
 
 bool BGMusic::Stop() {

@@ -12,11 +12,13 @@ public:
     float volume = 0.4f;  // under the clicks and the panels' jingles
 
     void Awake() override;
-    void Start() override;
+    // Plays the loop as soon as it is rendered (the first time, a few frames after the start).
+    void Update() override;
 
     // Destroys the playing instance; false when there is none.
     static bool Stop();
 
 private:
     bool duplicate_ = false;
+    bool playing_ = false;
 };

@@ -4,6 +4,8 @@
 #include "engine/audio/Synth.h"
 
 #include <array>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -137,8 +139,7 @@ void AddSleighBells(synth::Buffer& out) {
 
 }  // namespace
 
-engine::AudioClipRef SnowballMusic() {
-    if (engine::AudioClips::Has(kClip)) return engine::AudioClips::Get(kClip);
+engine::AudioClipRef RenderSnowballMusic() {
     synth::Buffer tune(kLoop);
     AddPads(tune);
     AddBass(tune);
@@ -146,7 +147,15 @@ engine::AudioClipRef SnowballMusic() {
     AddSleighBells(tune);
     tune.LowPass(10000, true);
     tune.Normalize(0.45f);  // background music sits under the effects
-    engine::AudioClipRef clip = tune.ToClip(kClip);
+    return tune.ToClip(kClip);
+}
+
+engine::AudioClipRef SnowballMusicIfReady() {
+    static std::future<engine::AudioClipRef> rendering;
+    if (engine::AudioClips::Has(kClip)) return engine::AudioClips::Get(kClip);
+    if (!rendering.valid()) rendering = std::async(std::launch::async, RenderSnowballMusic);
+    if (rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    engine::AudioClipRef clip = rendering.get();
     engine::AudioClips::Register(clip);
     return clip;
 }

@@ -5,6 +5,10 @@
 
 #include "engine/audio/AudioClip.h"
 
-// The clip, rendered the first time it is asked for and kept in the clip registry after that
-// (a few hundred milliseconds of work, paid by the first scene that plays it).
-engine::AudioClipRef SnowballMusic();
+// Renders the loop (about 0.2 s of work in a release build). Pure: safe on any thread.
+engine::AudioClipRef RenderSnowballMusic();
+
+// The clip when it is ready, else null. The first call starts the render on a worker thread, so
+// the screen that asks does not stall a frame; a later call, once it is done, registers the clip
+// in the clip registry and returns it.
+engine::AudioClipRef SnowballMusicIfReady();

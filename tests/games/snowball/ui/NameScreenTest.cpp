@@ -1,5 +1,6 @@
 // The name screen "EnterName" played headless: the stored name, the random names, the revive
 // offer, a new run's counters, the background music and the way back to the hub.
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -160,6 +161,10 @@ TEST(NameScreen, TheMusicPlaysOnAcrossAReturnWithOneCopy) {
     app.Load("EnterName");
     BGMusic* first = BGMusic::instance.get();
     ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] {
+        auto* source = first->GetComponent<engine::AudioSource>();
+        return source && source->isPlaying() && source->clip()->name() == "snowball/bgm";
+    }));
     app.engine().LoadScene("EnterName");
     app.Frames(2);
     EXPECT_EQ(BGMusic::instance.get(), first);
