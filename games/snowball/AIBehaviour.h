@@ -15,14 +15,14 @@ class NavMeshAgent;
 
 class AIBehaviour : public engine::Component {
 public:
-    int killnumber = 0;          // bots this bot knocked out
-    float wanderSpeed = 4;       // m/s along the navigation mesh
-    float wanderRadius = 0;      // drawn between 30 and 70 when the bot starts
+    int killnumber = 0;      // bots this bot knocked out
+    float wanderSpeed = 4;   // m/s along the navigation mesh
+    float wanderRadius = 0;  // drawn between 30 and 70 when the bot starts
     engine::Vector3 wanderPoint{0};
     engine::Ref<engine::NavMeshAgent> agent;
-    engine::Template newball;    // the ball the bot gets after losing one
-    bool isjump = false;         // set 0.2 s after a hit: the next landing ends the stun
-    bool walk = true;            // while true the bot does not wander
+    engine::Template newball;  // the ball the bot gets after losing one
+    bool isjump = false;       // set 0.2 s after a hit: the next landing ends the stun
+    bool walk = true;          // while true the bot does not wander
     engine::Ref<engine::GameObject> WhoShootedMe;  // the character that hit it last
 
     void Start() override;

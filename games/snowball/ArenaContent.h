@@ -1,0 +1,58 @@
+// ArenaContent: the snowball round's tuning and the seven arenas in one place. Units are metres,
+// kilograms and seconds; forces are newtons applied over one fixed step (Δv = F × 0.02 / m).
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace arena {
+
+// ---- characters
+inline constexpr float kPlayerSpeed = 6.5f;     // OurPlayerMovement.Speed, at full stick
+inline constexpr float kBotWanderSpeed = 4.0f;  // AIBehaviour.wanderSpeed
+inline constexpr float kCharacterMass = 3.0f;   // a 1200 N hit by a 1.0 ball: 8 m/s
+inline constexpr float kCharacterDrag = 0.4f;   // per second: a flung character slows, still flies
+inline constexpr float kCharacterRadius = 0.38f;  // capsule; kept clear of the held ball
+inline constexpr float kCharacterHeight = 2.0f;   // capsule, the pivot at its feet
+inline constexpr float kAgentAcceleration = 10.0f;
+
+// ---- balls: the held ball rolls on the floor ahead of its holder; its growth tweens carry
+// it to local (0, 2.35, 3.46) at 20 times this scale, sinking into the snow by a tenth of its
+// size on the way, and at every step in between its near side stays 0.46 m or more from the
+// holder's axis, outside the capsule: a ball never touches its own holder.
+inline constexpr float kBallScale = 0.3f;
+inline const engine::Vector3 kBallLocalPosition{0, 0.15f, 1.2f};
+inline constexpr float kBallMass = 1.0f;  // a shot of 800 N leaves at 16 m/s
+inline constexpr float kBallDrag = 0.3f;
+
+// ---- camera
+inline constexpr float kCameraXoffset = 0;  // KCameraFollow.Xoffset
+inline constexpr float kCameraFieldOfView = 52;
+inline constexpr float kCameraPitch = 41.5f;  // degrees down: looks at the player from (0, 18, -20)
+
+// ---- layers: the floor is alone on its layer so blob shadows find it with one ray
+inline constexpr int kFloorLayer = 8;
+
+// One walkable slab: a box whose top face is at y = 0, turned `yaw` degrees about y.
+struct Slab {
+    engine::Vector2 centre;  // x, z
+    engine::Vector2 size;    // x, z before the turn
+    float yaw = 0;
+};
+
+struct Layout {
+    std::string name;  // what the arena looks like, for the log and the docs
+    std::vector<Slab> slabs;
+    float spawnRadius;   // the eleven characters start on this circle round the origin
+    engine::Color snow;  // the floor's tint
+    engine::Color ice;   // the slabs' sides
+};
+
+// The arenas of "s1" to "s7", index 0 to 6. Each holds the revive point (25, y, 0).
+const std::vector<Layout>& Layouts();
+// Whether (x, z) lies on one of the layout's slabs.
+bool OnFloor(const Layout& layout, engine::Vector2 xz);
+
+}  // namespace arena
