@@ -92,6 +92,8 @@ DrawItem AddMesh(const MeshRenderer& r, const Pass& pass, DrawList& out) {
     d.texture = m.mainTexture;
     d.transparent = m.transparent;
     d.castShadows = r.castShadows();
+    d.sortingLayer = r.sortingLayerName();
+    d.sortingOrder = r.sortingOrder();
     out.meshes.push_back(d);
     return {DrawKind::Mesh, static_cast<uint32_t>(out.meshes.size() - 1)};
 }

@@ -70,6 +70,10 @@ struct MeshDraw {
     std::string_view texture;  // art registry key; empty: plain colour
     bool transparent = false;
     bool castShadows = true;
+    // The renderer's sorting layer and order. The drawer depth-sorts the triangles of meshes of
+    // one layer and order together, never across: a higher order always draws over a lower.
+    std::string_view sortingLayer;
+    int sortingOrder = 0;
 };
 
 struct TrailVertex {

@@ -110,6 +110,11 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
 }
 
 void WorldPainter::DrawMesh(const MeshDraw& mesh) {
+    // The draw list comes ordered by sorting layer and order, so a new group ends the run: a
+    // floor drawn at a lower order is never sorted over what stands on it.
+    if (mesh.sortingOrder != runOrder_ || mesh.sortingLayer != runLayer_) FlushMeshes();
+    runOrder_ = mesh.sortingOrder;
+    if (mesh.sortingLayer != runLayer_) runLayer_ = mesh.sortingLayer;
     SDL_Texture* texture = mesh.texture.empty() ? nullptr : pictures_.Get(mesh.texture).texture;
     meshes_.Add(mesh, view_, texture, screen_);
 }

@@ -8,6 +8,7 @@
 #include "engine/sdl/draw/PictureTextures.h"
 #include "engine/sdl/draw/ShapeTextures.h"
 
+#include <string>
 #include <vector>
 
 namespace engine::draw {
@@ -52,6 +53,10 @@ private:
     bool clearPending_ = false;  // BeginFrame's clear, put off until the first camera is known
     CameraView view_;
     MeshPainter meshes_;
+    // The sorting layer and order of the meshes queued in meshes_ (a copy: the draw list's
+    // names last only for its frame).
+    std::string runLayer_;
+    int runOrder_ = 0;
     std::vector<SDL_Vertex> vertices_;  // reused from call to call
     std::vector<int> indices_;
 };

@@ -134,3 +134,13 @@ TEST_F(MeshDrawTest, TheInsideOfABoxIsNotDrawn) {
     Draw();
     EXPECT_EQ(Centre(), kBlue);
 }
+
+// A higher sorting order draws over a lower one whatever the depths: a quad nearer the camera
+// but at a lower order stays under a box behind it (a floor under what stands on it).
+TEST_F(MeshDrawTest, AMeshOfALowerSortingOrderIsNotSortedOverOneAbove) {
+    Perspective({0, 0, -5});
+    Mesh(PrimitiveType::Quad, {0, 0, -2}, Color::green, {}, {3, 3, 1}).setSortingOrder(-1);
+    Mesh(PrimitiveType::Box, {0, 0, 0}, Color::red);
+    Draw();
+    EXPECT_TRUE(Centre().Near({FrontShade(), 0, 0}, 2)) << Centre();
+}
