@@ -4,6 +4,7 @@
 #include "app/DemoTour.h"
 #include "app/Driver.h"
 #include "app/desktop/DesktopHost.h"
+#include "engine/art/Art.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
@@ -16,10 +17,18 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/Window.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace {
+
+// Paints every picture ahead of its first frame, on the cores the frame loop leaves free.
+engine::art::Prewarm PrewarmPictures() {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    return engine::art::Prewarm(std::min(4u, cores - 1));
+}
 
 int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
     // Made before the frames so that texts are measured with the font they are drawn in.
@@ -88,6 +97,7 @@ int RunWindow(engine::Window& window, const arcade::AppOptions& o) {
     arcade::DesktopHost* desktop = nullptr;
     engine::Runtime runtime(MakeRuntimeOptions(o, true, &desktop));
     if (auto sound = engine::OpenSdlAudio()) runtime.audio().SetBackend(std::move(sound));
+    const engine::art::Prewarm prewarm = PrewarmPictures();
     if (!LoadStartScene(runtime, o)) return 2;
     if (desktop) window.OnKey(engine::KeyCode::F1, [desktop] { desktop->ToggleSettings(); });
     long frames = 0;
@@ -102,7 +112,10 @@ int RunHeadlessModes(const arcade::AppOptions& o, bool tour) {
     engine::Runtime runtime(MakeRuntimeOptions(o, false, &desktop));
     runtime.audio().SetBackend(std::make_unique<engine::SilentBackend>(true));
     engine::log::Info("stored settings: {}", engine::DefaultPrefsFile(o.dataDir).string());
-    if (tour) return arcade::RunDemoTour(runtime, o.dt, o.tourDir, std::cout) ? 0 : 1;
+    if (tour) {
+        const engine::art::Prewarm prewarm = PrewarmPictures();
+        return arcade::RunDemoTour(runtime, o.dt, o.tourDir, std::cout) ? 0 : 1;
+    }
     if (!LoadStartScene(runtime, o)) return 2;
     if (o.drive) {
         arcade::Driver driver(runtime, o.dt, std::cout);
