@@ -15,13 +15,13 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-// The first disc, turning, with ten knives in and more to throw than a run uses.
+// The first disc, turning, with ten knives in and ten to throw (the counter shows ten icons).
 engine::Template CrowdedDisc() {
     const engine::Template base = DiscTemplates().front();
     return {"CrowdedDisc", [base](engine::GameObject& root) {
                 base.build(root);
                 Circle& circle = *root.GetComponent<Circle>();
-                circle.totalKnife = 1000;
+                circle.totalKnife = 10;
                 circle.RandomRotation = {{1, 120, {}}};
                 circle.RandomLevels = {{0, {}, {0, 36, 72, 108, 144, 180, 216, 252, 288, 324}}};
             }};

@@ -170,11 +170,11 @@ void BuildGameOver(engine::GameObject& canvas, GamePlayManager& manager) {
                     PictureButton(icons[i].sprite), "", Bind(manager, icons[i].op));
     // The bridge calls of these two are wired by the round when it starts.
     ButtonLook star = BlueButton();
-    manager.starBtn = &RoundButton(view, "starBtn", "CallComment", {{330, 585}, {380, 120}}, star,
+    manager.starBtn = &RoundButton(view, "starBtn", "CallComment", {{330, 585}, {380, 140}}, star,
                                    "给个好评", [] { AudioController::ButtonSound(); });
     ButtonLook video = PictureButton("knife/round/btn_video");
-    video.labelBox = UiBox{{790, 585}, {260, 120}};
-    manager.videoBtn = &RoundButton(view, "videoBtn", "CallVideo", {{750, 585}, {380, 120}}, video,
+    video.labelBox = UiBox{{790, 585}, {260, 140}};
+    manager.videoBtn = &RoundButton(view, "videoBtn", "CallVideo", {{750, 585}, {380, 140}}, video,
                                     "看视频", [] { AudioController::ButtonSound(); });
     view.SetActive(false);
 }

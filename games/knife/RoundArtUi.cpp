@@ -207,11 +207,19 @@ art::Picture IconButton(Glyph glyph) {
             c.FillRoundedRect({o.x - 24, o.y - 4, 48, 36}, 4, ink);
             c.FillRoundedRect({o.x - 8, o.y + 10, 16, 22}, 3, ui::color::kGold);
             break;
-        case Glyph::Shop:
-            c.FillRoundedRect({o.x - 30, o.y - 16, 60, 48}, 8, ink);
-            c.StrokeArc({o.x, o.y - 16}, 17, 180, 360, 7, ink);
-            c.FillCircle({o.x, o.y + 6}, 7, ui::color::kGold);
+        case Glyph::Shop: {
+            // The knife shop: a knife, point up and a little turned.
+            c.Save();
+            c.RotateAbout(o, 30);
+            Path blade;
+            blade.MoveTo({o.x - 6, o.y - 40}).QuadTo({o.x + 14, o.y - 24}, {o.x + 12, o.y + 2});
+            blade.LineTo({o.x - 10, o.y + 2}).Close();
+            c.Fill(blade, ink);
+            c.FillRoundedRect({o.x - 18, o.y + 2, 36, 9}, 4, ink);
+            c.FillRoundedRect({o.x - 6, o.y + 11, 12, 28}, 5, ink);
+            c.Restore();
             break;
+        }
         case Glyph::Setting: {
             for (int i = 0; i < 8; ++i) {
                 const float a = static_cast<float>(i) * 45;
@@ -250,9 +258,9 @@ void RegisterRoundUiArt() {
     art::Register("knife/round/continue_coin",
                   [] { return ContinueLook(ui::GoldButton(), ui::Coin(110)); });
     art::Register("knife/round/btn_video", [] {
-        art::Picture face = ui::Button(380, 120, ui::PurpleButton());
+        art::Picture face = ui::Button(380, 140, ui::PurpleButton());
         Canvas2D c(face);
-        c.DrawPicture(ui::PlayBadge(84), {22, 14, 84, 84});
+        c.DrawPicture(ui::PlayBadge(84), {22, 24, 84, 84});
         return c.ToPicture();
     });
     art::Register("knife/round/boss_banner", [] { return BossBanner(0xff6b5b, 0x9a1420, true); });
