@@ -28,14 +28,14 @@ void Ring(std::vector<Slab>& out, float inner, float outer, int pieces) {
 
 std::vector<Layout> Make() {
     std::vector<Layout> all;
-    const engine::Color snow = engine::Color::Hex(0xf4f9ff);
+    const engine::Color snow = engine::Color::Hex(0xe8f1f9);
     {
         Layout l{"round", {}, 14, snow, engine::Color::Hex(0x7fc8e8)};
         Disc(l.slabs, {0, 0}, 30);
         all.push_back(l);
     }
     {
-        Layout l{"square", {}, 14, engine::Color::Hex(0xf1f7fb), engine::Color::Hex(0x6fb4dc)};
+        Layout l{"square", {}, 14, engine::Color::Hex(0xe6eff7), engine::Color::Hex(0x6fb4dc)};
         l.slabs.push_back({{0, 0}, {56, 56}, 0});
         all.push_back(l);
     }
@@ -45,7 +45,7 @@ std::vector<Layout> Make() {
         all.push_back(l);
     }
     {
-        Layout l{"islands", {}, 8, engine::Color::Hex(0xf6fbff), engine::Color::Hex(0x62b6d6)};
+        Layout l{"islands", {}, 8, engine::Color::Hex(0xeaf2fa), engine::Color::Hex(0x62b6d6)};
         l.slabs.push_back({{0, 0}, {26, 26}, 0});
         for (int k = 0; k < 4; ++k) {
             const float a = engine::math::kPi / 2 * static_cast<float>(k);
@@ -65,7 +65,7 @@ std::vector<Layout> Make() {
         all.push_back(l);
     }
     {
-        Layout l{"diamond", {}, 13, engine::Color::Hex(0xf3f8fd), engine::Color::Hex(0x6aaed8)};
+        Layout l{"diamond", {}, 13, engine::Color::Hex(0xe7f0f8), engine::Color::Hex(0x6aaed8)};
         l.slabs.push_back({{0, 0}, {46, 46}, 45});
         all.push_back(l);
     }

@@ -42,8 +42,9 @@ using engine::Vector3;
 constexpr int kBots = 10;
 // Draw order of the world: the ice under the snow, the snow, the shadows, then what stands on
 // it, so the big flat pieces never cover a character in the depth sort.
-constexpr int kIceOrder = -3;
-constexpr int kSnowOrder = -2;
+constexpr int kIceOrder = -4;
+constexpr int kSnowOrder = -3;
+constexpr int kPatchOrder = -2;
 const Color kWater = Color::Hex(0x0e4d7a);
 constexpr float kEdgeBand = 1.2f;  // metres of bare ice round the snow
 
@@ -81,6 +82,22 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
              kIceOrder);
         Mesh(slab, "Berg", engine::PrimitiveType::Box, deep, {0, -2.4f, 0},
              {s.size.x * 0.86f, 2.8f, s.size.y * 0.86f}, kIceOrder);
+    }
+    // Patches of glassy ice and drifted snow on the floor, so its breadth reads as ground.
+    auto glaze = arena_art::Make("snowball/glaze", Color::Hex(0xc9e3f6));
+    auto drift = arena_art::Make("snowball/drift", Color::Hex(0xffffff));
+    GameObject& patches = scene.Create("Patches");
+    for (int k = 0; k < 60; ++k) {
+        // A golden-angle spiral spreads them evenly whatever the arena's shape.
+        const float r = 4.2f * std::sqrt(static_cast<float>(k) + 0.5f);
+        const float a = 2.39996f * static_cast<float>(k);
+        const engine::Vector2 at{r * std::cos(a), r * std::sin(a)};
+        if (!arena::OnFloor(layout, at * 1.08f)) continue;  // clear of the edge band
+        const float size = 1.6f + 1.4f * static_cast<float>((k * 7) % 5) / 4;
+        Mesh(patches, "Patch", engine::PrimitiveType::Cylinder, k % 3 ? drift : glaze,
+             {at.x, 0.01f, at.y}, {size * 1.6f, 0.005f, size}, kPatchOrder)
+            .transform()
+            .setRotation(engine::math::Euler(0, 37.0f * static_cast<float>(k), 0));
     }
     // Floes drifting far below, so the edge reads as a drop into the sea.
     auto floe = arena_art::Make("snowball/floe", Color::Hex(0x9fd6ee));
