@@ -1,0 +1,42 @@
+// The snowball round: one frame of a real level — eleven characters pushing growing balls, ten
+// of them walking the navigation mesh, the balls meeting and bursting — without drawing.
+#include <benchmark/benchmark.h>
+
+#include "app/AllScenes.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesPerRound = 600;  // a fresh level every 10 s keeps all eleven on the arena
+
+engine::RuntimeOptions AppOptions() {
+    engine::RuntimeOptions o;
+    o.engine.seed = 1;
+    o.registerScenes = arcade::RegisterAllScenes;
+    return o;
+}
+
+void StartRound(engine::Runtime& runtime) {
+    runtime.engine().LoadSceneNow("s1");
+    // Past the round's count and the balls' first second: everything touches, balls grow.
+    for (int i = 0; i < 90; ++i) runtime.Frame(kFrame);
+}
+
+void RoundFrame(benchmark::State& state) {
+    engine::Runtime runtime(AppOptions());
+    StartRound(runtime);
+    int frames = 0;
+    for (auto _ : state) {
+        runtime.Frame(kFrame);
+        if (++frames == kFramesPerRound) {
+            state.PauseTiming();
+            StartRound(runtime);
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(RoundFrame)->Name("frame/snowball_round")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
