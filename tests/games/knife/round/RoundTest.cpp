@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -277,6 +278,33 @@ TEST_F(KnifeRound, AnAppleHitPaysTwoApplesAndAnAppleChanceOfZeroPlacesNone) {
         ASSERT_TRUE(app.RunUntil([] { return Game2Manager::score() == 1; }, 1));
         app.Frames(2);
         EXPECT_EQ(GlobalValue::Apple(), chance > 0 ? 12 : 10);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every disc of the table: apples and knives already in keep apart (an apple on a knife would
+// pay out by itself), and there is something to throw.
+TEST_F(KnifeRound, TheContentTableKeepsApplesOffKnives) {
+    Open();
+    std::vector<engine::Template> discs = DiscTemplates();
+    for (const Bosses& boss : BossDiscs()) discs.push_back(boss.BossTemplate);
+    for (const engine::Template& t : discs) {
+        engine::GameObject& disc = app.engine().Instantiate(t);
+        const Circle& circle = *disc.GetComponent<Circle>();
+        SCOPED_TRACE(disc.name());
+        EXPECT_GE(circle.totalKnife, 5);
+        EXPECT_LE(circle.totalKnife, 10);
+        EXPECT_FALSE(circle.RandomRotation.empty());
+        for (const LevelVariation& layout : circle.RandomLevels)
+            for (float apple : layout.AppleAngles)
+                for (float knife : layout.KnifeAngles) {
+                    const float apart = std::fmod(std::fabs(apple - knife), 360.0f);
+                    EXPECT_GE(std::min(apart, 360 - apart), 15.0f) << apple << " / " << knife;
+                }
+        engine::DestroyImmediate(disc);
     }
 }
 
