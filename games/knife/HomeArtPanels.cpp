@@ -61,7 +61,7 @@ Picture Slot() {
 Picture SelectFrame() {
     Canvas2D c(212, 212);
     const RectF r{8, 8, 196, 196};
-    c.Glow(Path().RoundedRect(r, 36), Hex(0xffc83d, 0.9f), 8);
+    c.StrokeRoundedRect(r, 36, 14, Hex(0xffc83d, 0.35f));
     c.StrokeRoundedRect(r, 36, 8, Vertical(8, 204, Hex(0xfff2a8), Hex(0xf29a1f)));
     c.StrokeRoundedRect(r.Inset(5), 31, 2, Hex(0xffffff, 0.7f));
     return c.ToPicture();

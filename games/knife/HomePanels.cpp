@@ -57,8 +57,8 @@ GameObject& Dim(GameObject& parent, std::string name) {
 void PriceRow(engine::Button& button, Vector2 centre, const char* title) {
     GameObject& object = button.gameObject();
     MakeText(object, "Title", {centre + Vector2{0, 26}, {340, 56}}, title, 42, palette::kWhite);
-    Decor(object, "Apple", {centre + Vector2{-44, -28}, {52, 52}}, home_art::kApple);
-    MakeText(object, "Text", {centre + Vector2{30, -28}, {120, 52}}, "0", 42, palette::kWhite,
+    Decor(object, "Apple", {centre + Vector2{-50, -28}, {52, 52}}, home_art::kApple);
+    MakeText(object, "Text", {centre + Vector2{52, -28}, {140, 52}}, "0", 42, palette::kWhite,
              engine::TextAnchor::MiddleLeft);
 }
 
@@ -79,7 +79,7 @@ engine::Template ShopItemTemplate() {
                 engine::Image& overlay =
                     MakeDecor(knife.gameObject(), "Lock", {{0, 12}, {150, 150}}, "");
                 overlay.preserveAspect = true;
-                Decor(overlay.gameObject(), "Padlock", {{56, -52}, {64, 64}}, "ui/lock");
+                Decor(overlay.gameObject(), "Padlock", {{46, 58}, {56, 56}}, "ui/lock");
                 item.knifeName =
                     &MakeText(root, "knifeName", {{0, -74}, {190, 40}}, "", 32, palette::kCream);
                 GameObject& frame = Decor(root, "selectIamge", {{0, 0}, kCell + Vector2{12, 12}},

@@ -26,8 +26,14 @@ void KnifeShopItem::setup(int i, KnifeShop& shop) {
     index = i;
     const auto at = static_cast<size_t>(i);
     if (at < shop.shopKnifeList.size()) knifeRef = shop.shopKnifeList[at];
-    if (knifeImage && at < shop.shopKnifeSprite.size())
+    if (knifeImage && at < shop.shopKnifeSprite.size()) {
         knifeImage->sprite = shop.shopKnifeSprite[at];
+        // The lock overlay is the knife's own shape, so a locked knife shows as its silhouette.
+        if (knifeImage->transform().childCount() > 0)
+            if (auto* overlay =
+                    knifeImage->transform().GetChild(0).gameObject().GetComponent<engine::Image>())
+                overlay->sprite = knifeImage->sprite;
+    }
     if (knifeName && at < shop.shopKnifeName.size()) knifeName->setText(shop.shopKnifeName[at]);
     UpdateUIColor();
 }

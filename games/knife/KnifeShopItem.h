@@ -22,10 +22,10 @@ public:
         knifeImage;  // knifeImage: a Mask and the lock overlay child
     engine::Ref<engine::Text> knifeName;
     engine::Ref<engine::GameObject> selectIamge;  // the selection frame
-    engine::Color unlockKnifeBGColor = engine::Color::Hex(0x3a2a1e);
-    engine::Color lockKnifeBGColor = engine::Color::Hex(0x22252e);
+    engine::Color unlockKnifeBGColor = engine::Color::Hex(0x8a5a34);
+    engine::Color lockKnifeBGColor = engine::Color::Hex(0x5a6480);
     engine::Color unlockKnifeColor = engine::Color(1, 1, 1, 0);
-    engine::Color lockKnifeColor = engine::Color::Hex(0x15171d);
+    engine::Color lockKnifeColor = engine::Color::Hex(0x181a22);
     engine::AudioClipRef unlockKnifesfx, lockKnifesfx, confirmKnifeSfx;
     engine::Ref<KnifeShop> shopRef;
     engine::Template knifeRef;
