@@ -200,6 +200,17 @@ TEST_F(KnifeRound, TheCoinContinueCosts200AndRefusesWithAToastBelowThat) {
     EXPECT_EQ(TextOf("gameOverCoinReward"), "获得奖励：1金币");
     EXPECT_EQ(TextOf("gameOverStageLbl"), "关卡 1");
     EXPECT_EQ(Game2Manager::HighScore(), 1);
+    // A restart reloads the round from level 1 with its continue back.
+    app.Press("RestartGame");
+    app.Frames(1);
+    EXPECT_EQ(app.scene(), "1.Game");
+    EXPECT_EQ(Game2Manager::score(), 0);
+    EXPECT_EQ(Game2Manager::Stage(), 1);
+    EXPECT_FALSE(Game2Manager::isGameOver);
+    EXPECT_FALSE(round().usedAdContinue);
+    EXPECT_FALSE(Shown("gameOverView"));
+    Throw();
+    EXPECT_TRUE(app.RunUntil([] { return Game2Manager::score() == 1; }, 1));
 }
 
 struct LevelCase {
