@@ -48,7 +48,8 @@ engine::GameObject& Label(engine::GameObject& canvas, std::string name, const ch
                           engine::Color color, engine::GameObject& anchor) {
     engine::GameObject& label = MakeDecor(canvas, std::move(name), kLabelBox, sprite).gameObject();
     engine::Text& text = MakeText(label, "Text", kLabelBox, "", textsize::kCaption, color);
-    text.bestFit = true;  // a long nickname shrinks into its tag, never below the readable size
+    text.richText = false;  // a name is shown as typed: "<size=...>" is not markup here
+    text.bestFit = true;    // a long nickname shrinks into its tag, never below the readable size
     text.bestFitMinSize = 32;
     text.bestFitMaxSize = textsize::kCaption;
     label.AddComponent<KTrackSceneObject>().TrackedObject = &anchor;
@@ -97,6 +98,7 @@ engine::GameObject& WinPanel(engine::GameObject& canvas) {
         const engine::Color ink = row == 0 ? palette::kBrown : palette::kCream;
         auto& name = MakeText(card, "Name", {{480, y}, {360, 80}}, "", textsize::kBody, ink,
                               engine::TextAnchor::MiddleLeft);
+        name.richText = false;
         auto& kills = MakeText(card, "Kills", {{790, y}, {200, 80}}, "", textsize::kBody, ink,
                                engine::TextAnchor::MiddleRight);
         if (row == 0) {
@@ -125,6 +127,7 @@ engine::GameObject& LosePanel(engine::GameObject& canvas) {
                               palette::kGold);
     lose.ByKillText = &MakeText(root, "ByKillText", {{540, 1060}, {760, 80}}, "", textsize::kBody,
                                 palette::kBrown);
+    lose.ByKillText->richText = false;
     lose.KillsText =
         &MakeText(root, "KillsText", {{540, 900}, {760, 80}}, "", textsize::kBody, palette::kBrown);
     MakeButton(root, "Back", "Back", {{540, 620}, {560, 136}}, GoldButton(), "返回",

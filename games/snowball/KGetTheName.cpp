@@ -12,8 +12,6 @@
 #include "shell/Service.h"
 
 void KGetTheName::Start() {
-    if (engine::GameObject* camera = engine::Find("Main Camera"))
-        service_ = camera->GetComponent<Service>();
     KGlobal::revivenum = 0;
     KGlobal::levelnum = 1;
     const std::string name = engine::Prefs::GetString(kNameKey, kDefaultName);

@@ -13,7 +13,6 @@ namespace engine {
 class InputField;
 class Text;
 }  // namespace engine
-class Service;
 
 // The player's stored name: its key, the name used before one is set, and the mark of a set name.
 inline constexpr const char* kNameKey = "KName";
@@ -38,5 +37,4 @@ public:
 
 private:
     void ShowStoredName();
-    engine::Ref<Service> service_;
 };

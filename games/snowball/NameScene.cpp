@@ -31,6 +31,7 @@ void BuildNameCard(engine::GameObject& canvas, KGetTheName& names) {
     MakeDecor(card, "NamePlate", {{540, 1262}, {700, 140}}, "snowball/ui/name_plate");
     names.RandomNameText = &MakeText(card, "RandomNameText", {{540, 1266}, {640, 110}}, "",
                                      textsize::kHeading, palette::kDeepSea);
+    names.RandomNameText->richText = false;  // a name is shown as typed, tags and all
 
     engine::Image& box =
         MakeSliced(card, "InputName", {{455, 1100}, {590, 124}}, "snowball/ui/name_field");
@@ -40,6 +41,7 @@ void BuildNameCard(engine::GameObject& canvas, KGetTheName& names) {
     const UiBox textBox{{470, 1100}, {530, 100}};
     field.textComponent = &MakeText(box.gameObject(), "Text", textBox, "", textsize::kTile,
                                     palette::kInk, engine::TextAnchor::MiddleLeft);
+    field.textComponent->richText = false;
     field.placeholder =
         &MakeText(box.gameObject(), "Placeholder", textBox, "输入你的昵称", textsize::kTile,
                   engine::Color::Hex(0x86868e), engine::TextAnchor::MiddleLeft);

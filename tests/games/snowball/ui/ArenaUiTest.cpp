@@ -2,6 +2,7 @@
 // across levels, the lose panel, the win panel's ranking and its revive button. Characters are
 // knocked out the way the round does it: dropped below the arena with a hitter on record.
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
@@ -12,6 +13,9 @@
 #include "tests/support/Headless.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -67,6 +71,29 @@ TEST(ArenaLabels, EveryAnchorCarriesTheNameItsTagShows) {
         EXPECT_FALSE(shown.empty()) << tag;
         EXPECT_EQ(Level::AnchorName(level.bot(i)), shown) << tag;
     }
+}
+
+TEST(ArenaLabels, ANameWithMarkupIsShownAsTyped) {
+    Level level("<size=200>大</size>");
+    auto* text = level.app.FindPath("NameLabels/PlayerName/Text")->GetComponent<engine::Text>();
+    EXPECT_EQ(text->displayedText(), "<size=200>大</size>");
+}
+
+// Switches the text resources to a scratch folder for one test.
+struct AssetDir {
+    std::filesystem::path saved = engine::Resources::assetDir();
+    explicit AssetDir(const std::filesystem::path& dir) { engine::Resources::SetAssetDir(dir); }
+    ~AssetDir() { engine::Resources::SetAssetDir(saved); }
+};
+
+TEST(ArenaLabels, ABotNeverGetsTheEmptyPieceAfterTheListsLastLineFeed) {
+    const std::filesystem::path dir = std::filesystem::path(ARCADE_TEST_TMP) / "snowball-names";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "OurListOfNames.txt") << "冰雪大侠\n";
+    AssetDir assets(dir);
+    Level level;
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(TextOf(level.app, "BotName" + std::to_string(i)), "冰雪大侠") << i;
 }
 
 TEST(ArenaLabels, ABotTagWhoseAnchorIsGoneShowsNothing) {
