@@ -2,6 +2,7 @@
 // game-over panel that pays the score out in coins, and the round's buttons.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputState.h"
 #include "engine/runtime/ShareScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,14 +50,18 @@ engine::Routine GamePlayManager::ShowingAdsPopup() {
     if (AudioController* audio = AudioController::instance.get()) audio->PlayTimerSound();
     // The fill loses 0.01 every 0.034 s of game time. The steps are counted against the clock
     // rather than waited for one by one: a wait resumes on a frame boundary, which at 60 frames
-    // a second would stretch every 0.034 s step to three frames (5 s instead of 3.4 s).
+    // a second would stretch every 0.034 s step to three frames (5 s instead of 3.4 s). While the
+    // host has a screen of its own up (the rewarded video), the clock holds, as the phone pauses
+    // the app behind the host's video: otherwise a 3 s video would outlast the offer.
     float fill = 1;
     if (adTimerImage) adTimerImage->setFillAmount(fill);
-    const double start = engine::Time::time();
+    double elapsed = 0;
     int steps = 0;
     while (fill > 0) {
         co_await engine::NextFrame{};
-        const int due = static_cast<int>((engine::Time::time() - start) / kTimerStep);
+        if (!engine::InputState::Current().pointersCapturedByHost())
+            elapsed += engine::Time::deltaTime();
+        const int due = static_cast<int>(elapsed / kTimerStep);
         for (; steps < due && fill > 0; ++steps) fill -= 0.01f;
         if (adTimerImage) adTimerImage->setFillAmount(fill);
     }

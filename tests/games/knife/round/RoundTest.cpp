@@ -151,14 +151,20 @@ TEST_F(KnifeRound, TheVideoContinueGoesOnWhenTheHostConfirmsOrder16AndASecondHit
             EXPECT_EQ(c.args.at(0), engine::HostArg{16});
         }
     }
-    EXPECT_TRUE(Shown("adsShowView"));  // waiting for the host
-    app.Seconds(0.5f);
+    // The host's video screen is up for longer than the offer lasts; the countdown holds.
+    app.input().SetPointersCapturedByHost(true);
+    app.Seconds(5);
+    EXPECT_TRUE(Shown("adsShowView"));
+    app.input().SetPointersCapturedByHost(false);
     app.Post("GetVideoCallback", "true");
     app.Frames(1);
     EXPECT_FALSE(Shown("adsShowView"));
     EXPECT_FALSE(Game2Manager::isGameOver);
     EXPECT_TRUE(round().usedAdContinue);
-    EXPECT_EQ(round().totalSpawnKnife, 0);  // the failed knife is given back
+    // The failed knife is given back: the failed one is gone by now, so the knife that comes
+    // up is the level's first again.
+    EXPECT_EQ(round().totalSpawnKnife, 1);
+    EXPECT_NE(app.Find("Knife1"), nullptr);
     // The same level goes on with the next knife, which strikes the same knife again.
     Throw();
     ASSERT_TRUE(app.RunUntil([&] { return Shown("gameOverView"); }, 1.5f));
