@@ -6,6 +6,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/Builders.h"
 #include "engine/tween/Tweens.h"
 #include "games/knife/AudioController.h"
@@ -26,12 +27,17 @@ const std::string& TagOf(const engine::Collision2D& collision) {
 }  // namespace
 
 void Knife::Start() {
+    trail_ = gameObject().GetComponentInChildren<engine::TrailRenderer>(true);
     rb = gameObject().GetComponentInChildren<engine::Rigidbody2D>(true);
     if (!rb) {
         engine::log::Warn("knife: '{}' has no Rigidbody2D; it cannot fly", name());
         return;
     }
     rb->setBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+void Knife::LateUpdate() {
+    if (engine::TrailRenderer* trail = trail_.get()) trail->setEmitting(isFire && !isHitted);
 }
 
 engine::Rigidbody2D* Knife::body() {

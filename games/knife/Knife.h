@@ -11,6 +11,7 @@
 namespace engine {
 class BoxCollider2D;
 class Rigidbody2D;
+class TrailRenderer;
 struct Collision2D;
 }  // namespace engine
 
@@ -24,6 +25,8 @@ public:
     engine::AudioClipRef ThrowKnifeSfx;  // the throw
 
     void Start() override;
+    // The streak shows only while the knife flies free.
+    void LateUpdate() override;
     void OnCollisionEnter2D(engine::Collision2D& collision) override;
 
     void ThrowKnife();
@@ -39,4 +42,5 @@ public:
 private:
     std::vector<engine::BoxCollider2D*> Colliders() const;
     bool fading_ = false;
+    engine::Ref<engine::TrailRenderer> trail_;
 };

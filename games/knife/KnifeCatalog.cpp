@@ -6,6 +6,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "games/knife/Knife.h"
 #include "games/knife/KnifeBody.h"
 #include "games/knife/RoundArt.h"
@@ -43,6 +44,17 @@ engine::Template KnifeTemplate(int index) {
                 body.setBodyType(engine::RigidbodyType2D::Kinematic);
                 body.setFreezeRotation(true);
                 body.setIsBullet(true);
+                // A short streak behind the flying knife, from the end of its handle.
+                engine::GameObject& streak = root.CreateChild("Trail");
+                streak.transform().setLocalPosition({0, -0.2f, 0});
+                auto& trail = streak.AddComponent<engine::TrailRenderer>();
+                trail.setTime(0.05f);
+                trail.setStartWidth(0.1f);
+                trail.setEndWidth(0);
+                trail.setStartColor(engine::Color(1, 1, 1, 0.55f));
+                trail.setEndColor(engine::Color(1, 1, 1, 0));
+                trail.setEmitting(false);
+                trail.setSortingOrder(knifebody::kSortingOrder);
                 // The blade (its very tip left free, so a stuck knife sinks into the wood) and
                 // the handle; both stay off until the throw.
                 for (const knifebody::Part& part : knifebody::kParts) {
