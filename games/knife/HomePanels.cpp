@@ -233,7 +233,7 @@ SettingUI& BuildSettingsPanel(GameObject& canvas) {
     GameObject& panel = Dim(root, "Panel");
     settings.UIParent = &panel;
     MakeSliced(panel, "Frame", {{540, 960}, {820, 760}}, home_art::kSettingsPanel);
-    MakeText(panel, "Title", {{540, 1262}, {500, 90}}, "设置", textsize::kHeading, palette::kBrown);
+    MakeText(panel, "Title", {{540, 1278}, {500, 90}}, "设置", textsize::kHeading, palette::kBrown);
     engine::Ref<GameObject> panelRef(panel);
     KnifeButton(panel, "CloseSetting", "CloseSetting", {{900, 1290}, {112, 112}},
                 PictureButton("ui/close"), "", [panelRef] {
