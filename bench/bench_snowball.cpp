@@ -1,9 +1,11 @@
 // The snowball round: one frame of a real level — eleven characters pushing growing balls, ten
-// of them walking the navigation mesh, the balls meeting and bursting — without drawing.
+// of them walking the navigation mesh, the balls meeting and bursting — without drawing; and
+// the drawing of such a frame on the software renderer at the default window's size.
 #include <benchmark/benchmark.h>
 
 #include "app/AllScenes.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/sdl/Offscreen.h"
 
 namespace {
 
@@ -38,5 +40,16 @@ void RoundFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(RoundFrame)->Name("frame/snowball_round")->Unit(benchmark::kMicrosecond);
+
+// Three seconds in: the balls have grown, the pictures are uploaded, the labels rendered.
+void DrawRound(benchmark::State& state) {
+    engine::Runtime runtime(AppOptions());
+    StartRound(runtime);
+    for (int i = 0; i < 90; ++i) runtime.Frame(kFrame);
+    engine::Offscreen screen;
+    screen.Render(runtime.engine());
+    for (auto _ : state) screen.Render(runtime.engine());
+}
+BENCHMARK(DrawRound)->Name("draw/snowball_round")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,9 +6,10 @@ namespace arena {
 namespace {
 
 // A regular sixteen-sided disc of inradius r: four squares of side 2r turned by 22.5°.
-void Disc(std::vector<Slab>& out, engine::Vector2 centre, float r) {
+void AddDisc(Layout& l, engine::Vector2 centre, float r) {
     for (int k = 0; k < 4; ++k)
-        out.push_back({centre, {2 * r, 2 * r}, 22.5f * static_cast<float>(k)});
+        l.slabs.push_back({centre, {2 * r, 2 * r}, 22.5f * static_cast<float>(k), false});
+    l.discs.push_back({centre, r});
 }
 
 // A ring of `pieces` straight segments between radii inner and outer.
@@ -30,22 +31,22 @@ std::vector<Layout> Make() {
     std::vector<Layout> all;
     const engine::Color snow = engine::Color::Hex(0xe8f1f9);
     {
-        Layout l{"round", {}, 14, snow, engine::Color::Hex(0x7fc8e8)};
-        Disc(l.slabs, {0, 0}, 30);
+        Layout l{"round", {}, {}, 14, snow, engine::Color::Hex(0x7fc8e8)};
+        AddDisc(l, {0, 0}, 30);
         all.push_back(l);
     }
     {
-        Layout l{"square", {}, 14, engine::Color::Hex(0xe6eff7), engine::Color::Hex(0x6fb4dc)};
+        Layout l{"square", {}, {}, 14, engine::Color::Hex(0xe6eff7), engine::Color::Hex(0x6fb4dc)};
         l.slabs.push_back({{0, 0}, {56, 56}, 0});
         all.push_back(l);
     }
     {
-        Layout l{"ring", {}, 21, snow, engine::Color::Hex(0x8fd3ea)};
+        Layout l{"ring", {}, {}, 21, snow, engine::Color::Hex(0x8fd3ea)};
         Ring(l.slabs, 11, 33, 20);
         all.push_back(l);
     }
     {
-        Layout l{"islands", {}, 8, engine::Color::Hex(0xeaf2fa), engine::Color::Hex(0x62b6d6)};
+        Layout l{"islands", {}, {}, 8, engine::Color::Hex(0xeaf2fa), engine::Color::Hex(0x62b6d6)};
         l.slabs.push_back({{0, 0}, {26, 26}, 0});
         for (int k = 0; k < 4; ++k) {
             const float a = engine::math::kPi / 2 * static_cast<float>(k);
@@ -59,20 +60,20 @@ std::vector<Layout> Make() {
         all.push_back(l);
     }
     {
-        Layout l{"cross", {}, 7, snow, engine::Color::Hex(0x74c2e2)};
+        Layout l{"cross", {}, {}, 7, snow, engine::Color::Hex(0x74c2e2)};
         l.slabs.push_back({{0, 0}, {70, 20}, 0});
         l.slabs.push_back({{0, 0}, {20, 70}, 0});
         all.push_back(l);
     }
     {
-        Layout l{"diamond", {}, 13, engine::Color::Hex(0xe7f0f8), engine::Color::Hex(0x6aaed8)};
+        Layout l{"diamond", {}, {}, 13, engine::Color::Hex(0xe7f0f8), engine::Color::Hex(0x6aaed8)};
         l.slabs.push_back({{0, 0}, {46, 46}, 45});
         all.push_back(l);
     }
     {
-        Layout l{"twin discs", {}, 8, snow, engine::Color::Hex(0x86cbe6)};
-        Disc(l.slabs, {-17, 0}, 19);
-        Disc(l.slabs, {17, 0}, 19);
+        Layout l{"twin discs", {}, {}, 7, snow, engine::Color::Hex(0x86cbe6)};
+        AddDisc(l, {-14, 0}, 19);
+        AddDisc(l, {14, 0}, 19);
         all.push_back(l);
     }
     return all;

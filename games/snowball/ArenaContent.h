@@ -40,14 +40,23 @@ struct Slab {
     engine::Vector2 centre;  // x, z
     engine::Vector2 size;    // x, z before the turn
     float yaw = 0;
+    bool drawn = true;  // false for the parts of a disc, which is drawn whole
+};
+
+// A round slab: walkable as four turned squares (a sixteen-sided disc of this inradius), drawn
+// as one round piece so the floor is painted once, not four times over.
+struct Disc {
+    engine::Vector2 centre;
+    float radius;
 };
 
 struct Layout {
     std::string name;  // what the arena looks like, for the log and the docs
     std::vector<Slab> slabs;
-    float spawnRadius;   // the eleven characters start on this circle round the origin
-    engine::Color snow;  // the floor's tint
-    engine::Color ice;   // the slabs' sides
+    std::vector<Disc> discs;  // their parts are among the slabs
+    float spawnRadius;        // the eleven characters start on this circle round the origin
+    engine::Color snow;       // the floor's tint
+    engine::Color ice;        // the slabs' sides
 };
 
 // The arenas of "s1" to "s7", index 0 to 6. Each holds the revive point (25, y, 0).

@@ -75,6 +75,7 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
         slab.AddComponent<engine::BoxCollider>().setSize({s.size.x, 2, s.size.y});
         auto& walk = slab.AddComponent<engine::NavMeshSurface>();
         walk.size = {s.size.x, 2, s.size.y};
+        if (!s.drawn) continue;
         // The snow stops short of the slab's edge, leaving a band of ice that warns of the drop.
         Mesh(slab, "Snow", engine::PrimitiveType::Plane, snow, {0, 1, 0},
              {(s.size.x - 2 * kEdgeBand) / 10, 1, (s.size.y - 2 * kEdgeBand) / 10}, kSnowOrder);
@@ -82,6 +83,17 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
              kIceOrder);
         Mesh(slab, "Berg", engine::PrimitiveType::Box, deep, {0, -2.4f, 0},
              {s.size.x * 0.86f, 2.8f, s.size.y * 0.86f}, kIceOrder);
+    }
+    for (const arena::Disc& d : layout.discs) {
+        GameObject& disc = scene.Create("ArenaLook");
+        disc.transform().setPosition({d.centre.x, 0, d.centre.y});
+        const float snowAcross = 2 * (d.radius - kEdgeBand);
+        Mesh(disc, "Snow", engine::PrimitiveType::Cylinder, snow, {0, -0.005f, 0},
+             {snowAcross, 0.005f, snowAcross}, kSnowOrder);
+        Mesh(disc, "Ice", engine::PrimitiveType::Cylinder, ice, {0, -1.02f, 0},
+             {2 * d.radius, 1, 2 * d.radius}, kIceOrder);
+        Mesh(disc, "Berg", engine::PrimitiveType::Cylinder, deep, {0, -2.4f, 0},
+             {1.72f * d.radius, 1.4f, 1.72f * d.radius}, kIceOrder);
     }
     // Patches of glassy ice and drifted snow on the floor, so its breadth reads as ground.
     auto glaze = arena_art::Make("snowball/glaze", Color::Hex(0xc9e3f6));
@@ -92,8 +104,15 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
         const float r = 4.2f * std::sqrt(static_cast<float>(k) + 0.5f);
         const float a = 2.39996f * static_cast<float>(k);
         const engine::Vector2 at{r * std::cos(a), r * std::sin(a)};
-        if (!arena::OnFloor(layout, at * 1.08f)) continue;  // clear of the edge band
         const float size = 1.6f + 1.4f * static_cast<float>((k * 7) % 5) / 4;
+        // Well inside the snow: a patch on the edge band would blur the warning.
+        const float reach = 1.6f * size + kEdgeBand + 0.5f;
+        bool inside = true;
+        for (int turn = 0; turn < 8 && inside; ++turn) {
+            const float t = engine::math::kPi / 4 * static_cast<float>(turn);
+            inside = arena::OnFloor(layout, at + reach * engine::Vector2{std::cos(t), std::sin(t)});
+        }
+        if (!inside) continue;
         Mesh(patches, "Patch", engine::PrimitiveType::Cylinder, k % 3 ? drift : glaze,
              {at.x, 0.01f, at.y}, {size * 1.6f, 0.005f, size}, kPatchOrder)
             .transform()
