@@ -13,9 +13,11 @@
 #include "engine/ui/Text.h"
 #include "games/knife/AudioController.h"
 #include "games/knife/CheckCollider.h"
+#include "games/knife/Game2Manager.h"
 #include "games/knife/HomeArt.h"
 #include "games/knife/HomeEffects.h"
 #include "games/knife/HomeUi.h"
+#include "games/knife/KnifeCatalog.h"
 #include "games/knife/LuckyRoll.h"
 #include "games/knife/MainMenu2.h"
 #include "games/knife/ShowRewardManager.h"
@@ -73,7 +75,14 @@ GameObject& BuildMenu(GameObject& canvas, MainMenu2& menu) {
     MakeText(page, "Title", {{540, 1600}, {560, 110}}, "飞刀达人", textsize::kTitle,
              palette::kBrown);
     MakeDecor(page, "Stage", {{540, 1020}, {640, 640}}, home_art::kStage);
-    engine::Image& knife = MakeDecor(page, "selectedKnifeImage", {{540, 1080}, {300, 440}}, "");
+    // The chosen knife as stored; the shop shows each new choice here (the shop lives on across
+    // visits, so it sets this picture only when the choice changes).
+    const auto& looks = KnifeLooks();
+    const int chosen = Game2Manager::SelectedKnifeIndex();
+    const bool known = chosen >= 0 && static_cast<size_t>(chosen) < looks.size();
+    engine::Image& knife =
+        MakeDecor(page, "selectedKnifeImage", {{540, 1080}, {300, 440}},
+                  looks.empty() ? "" : looks[known ? static_cast<size_t>(chosen) : 0].sprite);
     knife.preserveAspect = true;
     menu.selectedKnifeImage = &knife;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "games/knife/AudioController.h"
@@ -13,6 +14,7 @@
 #include "games/knife/GameMaster.h"
 #include "games/knife/GeneralFunction.h"
 #include "games/knife/HomeArt.h"
+#include "games/knife/KnifeCatalog.h"
 #include "games/knife/KnifeSceneController.h"
 #include "games/knife/Toast.h"
 #include "shell/GlobalValue.h"
@@ -149,6 +151,9 @@ TEST_F(KnifeHome, ThePersistentObjectsLiveAcrossTheKnifeScenesAndGoWithThem) {
     app.Load("1.Home");
     EXPECT_EQ(GameMaster::instance, master);
     EXPECT_EQ(app.engine().FindObjectsOfType<GameMaster>().size(), 1u);
+    // The new home shows the knife the shop chose on the first visit.
+    EXPECT_EQ(app.Find("selectedKnifeImage")->GetComponent<engine::Image>()->sprite,
+              KnifeLooks()[0].sprite);
 
     app.Load("GameStart1");
     EXPECT_FALSE(GameMaster::instance);
