@@ -6,13 +6,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "games/snowball/BGMusic.h"
+#include "games/snowball/BGMusicTune.h"
 #include "games/snowball/KGlobal.h"
 #include "shell/RandomName1.h"
 #include "tests/support/Headless.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -161,6 +164,9 @@ TEST(NameScreen, TheMusicPlaysOnAcrossAReturnWithOneCopy) {
     app.Load("EnterName");
     BGMusic* first = BGMusic::instance.get();
     ASSERT_NE(first, nullptr);
+    // The loop renders on a worker thread while frames go on; let it finish (a minute at most).
+    for (int i = 0; i < 6000 && !SnowballMusicIfReady(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(app.RunUntil([&] {
         auto* source = first->GetComponent<engine::AudioSource>();
         return source && source->isPlaying() && source->clip()->name() == "snowball/bgm";
