@@ -6,12 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-#include <memory>
-
-namespace engine {
-struct Material;
-}
-
 class ArenaShadow : public engine::Component {
 public:
     float width = 1;  // metres across at scale 1 of the owner

@@ -5,6 +5,8 @@
 #include "engine/host/Host.h"
 #include "games/snowball/AIBehaviour.h"
 
+#include <utility>
+
 namespace {
 
 int KillsOf(const engine::Ref<engine::GameObject>& bot) {
