@@ -7,9 +7,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <vector>
+
 namespace engine {
+class Graphic;
 class Text;
-}
+}  // namespace engine
 
 class KTrackSceneObject : public engine::Component {
 public:
@@ -23,4 +26,6 @@ public:
 
 private:
     engine::Ref<engine::Text> text_;
+    std::vector<engine::Ref<engine::Graphic>> graphics_;  // the tag and its text
+    bool shown_ = true;
 };
