@@ -48,9 +48,10 @@ engine::Image& Decor(GameObject& parent, std::string name, UiBox box, std::strin
 }
 
 // A full-screen dim that swallows taps, so a panel shows over the scene without the taps going
-// through to the buttons below.
+// through to the buttons below. A plain fill: it costs the software renderer far less than a
+// stretched, tinted picture.
 GameObject& Dim(GameObject& parent, std::string name) {
-    return MakeImage(parent, std::move(name), kFullScreen, "ui/dim", palette::kShade).gameObject();
+    return MakeImage(parent, std::move(name), kFullScreen, "", palette::kShade).gameObject();
 }
 
 // A price on an unlock button: the apple and the number "Text", under the button's title.

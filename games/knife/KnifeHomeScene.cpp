@@ -120,9 +120,9 @@ GameObject& BuildMenu(GameObject& canvas, MainMenu2& menu) {
                                        });
     menu.starBtn = &star.gameObject();
 
-    GameObject& dark = MakeImage(canvas, "giftBlackScreen", kFullScreen, "ui/dim",
-                                 engine::Color::Hex(0x000000, 0.7f))
-                           .gameObject();
+    GameObject& dark =
+        MakeImage(canvas, "giftBlackScreen", kFullScreen, "", engine::Color::Hex(0x000000, 0.7f))
+            .gameObject();
     dark.SetActive(false);
     menu.giftBlackScreen = &dark;
     menu.giftParticle = GiftEffectTemplate();
@@ -168,7 +168,7 @@ WheelWorld BuildWheelWorld(engine::Scene& scene, LuckyRoll& roll) {
 // The reward panel, over the wheel page; the pointer opens it and writes the amount.
 void BuildRewardPanel(GameObject& page, CheckCollider& pointer) {
     GameObject& reward =
-        MakeImage(page, "showReward", kFullScreen, "ui/dim", palette::kShade).gameObject();
+        MakeImage(page, "showReward", kFullScreen, "", palette::kShade).gameObject();
     auto& rewardManager = reward.AddComponent<ShowRewardManager>();
     MakeDecor(reward, "Panel", {{540, 1000}, {800, 760}}, home_art::kRewardPanel);
     MakeText(reward, "Title", {{540, 1306}, {560, 90}}, "恭喜获得", textsize::kHeading,
