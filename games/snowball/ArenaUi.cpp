@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/snowball/BGMusic.h"
@@ -75,6 +76,7 @@ void BuildLabels(engine::Scene& scene, engine::GameObject& playerAnchor,
 engine::GameObject& WinPanel(engine::GameObject& canvas) {
     engine::GameObject& root =
         MakeImage(canvas, "WinGameUI", kFullScreen, "ui/dim", palette::kShade).gameObject();
+    root.AddComponent<engine::FadeGroup>();
     auto& win = root.AddComponent<WinGameUI>();
     MakeDecor(root, "Panel", {{540, 990}, {920, 1400}}, "snowball/ui/panel_win");
     MakeText(root, "Title", {{540, 1606}, {600, 100}}, "胜利！", textsize::kHeading,
@@ -119,6 +121,7 @@ engine::GameObject& WinPanel(engine::GameObject& canvas) {
 engine::GameObject& LosePanel(engine::GameObject& canvas) {
     engine::GameObject& root =
         MakeImage(canvas, "lose", kFullScreen, "ui/dim", palette::kShade).gameObject();
+    root.AddComponent<engine::FadeGroup>();
     auto& lose = root.AddComponent<LoseGameUI>();
     MakeDecor(root, "Panel", {{540, 1000}, {860, 1060}}, "snowball/ui/panel_lose");
     MakeText(root, "Title", {{540, 1446}, {600, 100}}, "被淘汰了", textsize::kHeading,

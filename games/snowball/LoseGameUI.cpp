@@ -1,6 +1,8 @@
 #include "games/snowball/LoseGameUI.h"
 
 #include "engine/core/Engine.h"
+#include "engine/tween/Builders.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
 #include "games/snowball/KGlobal.h"
 #include "shell/UiSound.h"
@@ -8,6 +10,10 @@
 #include <string>
 
 void LoseGameUI::OnEnable() {
+    if (auto* fade = GetComponent<engine::FadeGroup>()) {
+        fade->setAlpha(0);  // a soft entrance rather than a pop
+        engine::DOFade(*fade, 1, kFadeInSeconds);
+    }
     PlayUiSound("lose");
     if (engine::Text* t = KillsText.get()) {
         std::string line = "击败：";

@@ -12,6 +12,7 @@ class Text;
 
 class LoseGameUI : public engine::Component {
 public:
+    static constexpr float kFadeInSeconds = 0.25f;
     engine::Ref<engine::Text> KillsText;   // "击败：N"
     engine::Ref<engine::Text> ByKillText;  // "被【name】击败"
     engine::Ref<engine::Text> RankText;    // "第N名"

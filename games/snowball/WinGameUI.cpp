@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/tween/Builders.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Text.h"
 #include "games/snowball/AIBehaviour.h"
 #include "games/snowball/KGetTheName.h"
@@ -27,6 +29,10 @@ void Show(const engine::Ref<engine::Text>& text, std::string line) {
 }  // namespace
 
 void WinGameUI::OnEnable() {
+    if (auto* fade = GetComponent<engine::FadeGroup>()) {
+        fade->setAlpha(0);  // a soft entrance rather than a pop
+        engine::DOFade(*fade, 1, kFadeInSeconds);
+    }
     PlayUiSound("win");
     if (engine::GameObject* button = ReviveButton.get())
         button->SetActive(GlobalValue::VideoAppear() == 1);

@@ -14,6 +14,7 @@ class Text;
 
 class WinGameUI : public engine::Component {
 public:
+    static constexpr float kFadeInSeconds = 0.25f;
     static constexpr int kBotRows = 4;
 
     engine::Ref<engine::GameObject> ReviveButton;  // shown only when videos are offered
