@@ -6,12 +6,6 @@
 #include "engine/art/UiArt.h"
 #include "games/knife/HomeArtKit.h"
 
-namespace home_art {
-// Painters of the shop, settings and wheel pieces (HomeArtPanels.cpp, HomeArtWheel.cpp).
-void RegisterPanels();
-void RegisterWheel();
-}  // namespace home_art
-
 namespace {
 
 using namespace home_art::kit;

@@ -6,6 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
+namespace home_art {
+// The shop's and settings' pictures (HomeArtPanels.cpp) and the wheel's (HomeArtWheel.cpp).
+void RegisterPanels();
+void RegisterWheel();
+}  // namespace home_art
+
 namespace home_art::kit {
 
 namespace art = engine::art;
