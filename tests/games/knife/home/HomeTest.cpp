@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "games/knife/AudioController.h"
@@ -93,6 +94,27 @@ TEST_F(KnifeHome, AnUnreadableGiftTimeIsLoggedAndTheGiftIsDue) {
     app.OpenHome();
     EXPECT_EQ(GiftLabel(), "可领取!");
     EXPECT_TRUE(log.Contains("LastBonusTime"));
+}
+
+TEST_F(KnifeHome, ToastsQueueAndShowOneAtATimeOnABackgroundFittedToTheText) {
+    app.OpenHome();
+    Toast& toast = *Toast::instance;
+    toast.ShowMessage("一", 1.5f);
+    toast.ShowMessage("第二条消息", 0.5f);
+    app.Frames(2);
+    EXPECT_EQ(toast.current(), "一");
+    EXPECT_TRUE(toast.panel->activeSelf());
+    const float width = engine::RectTransform::Of(toast.background->gameObject()).sizeDelta().x;
+    EXPECT_FLOAT_EQ(width, toast.text->preferredWidth() + 30);
+    // Its 1.5 s, then a second for the strip to go, then the next.
+    app.Seconds(2.3f);
+    EXPECT_EQ(toast.current(), "一");
+    app.Seconds(0.4f);
+    EXPECT_EQ(toast.current(), "第二条消息");
+    EXPECT_GT(engine::RectTransform::Of(toast.background->gameObject()).sizeDelta().x, width);
+    app.Seconds(1.6f);
+    EXPECT_EQ(toast.current(), "");
+    EXPECT_FALSE(toast.panel->activeSelf());
 }
 
 TEST_F(KnifeHome, WithTheSoundOffOnlyTheButtonSoundPlays) {
