@@ -81,7 +81,7 @@ GameObject& BuildMenu(GameObject& canvas, MainMenu2& menu) {
     const int chosen = Game2Manager::SelectedKnifeIndex();
     const bool known = chosen >= 0 && static_cast<size_t>(chosen) < looks.size();
     engine::Image& knife =
-        MakeDecor(page, "selectedKnifeImage", {{540, 1080}, {300, 440}},
+        MakeDecor(page, "selectedKnifeImage", {{540, 1015}, {300, 440}},
                   looks.empty() ? "" : looks[known ? static_cast<size_t>(chosen) : 0].sprite);
     knife.preserveAspect = true;
     menu.selectedKnifeImage = &knife;
