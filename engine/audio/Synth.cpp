@@ -207,4 +207,20 @@ AudioClipRef Buffer::ToClip(std::string name) const {
     return AudioClip::FromSamples(std::move(name), kSampleRate, 1, std::move(pcm));
 }
 
+Note Pluck(Wave wave, float hz, float attack, float decay, float gain, float release) {
+    Note n;
+    n.wave = wave;
+    n.hz = hz;
+    n.envelope = {.attack = attack, .decay = decay, .sustain = 0, .release = release};
+    n.held = attack + decay;
+    n.gain = gain;
+    return n;
+}
+
+AudioClipRef Finish(Buffer& b, std::string name, float peak, float fadeInMs, float fadeOutMs) {
+    b.Normalize(peak);
+    b.FadeEdges(fadeInMs, fadeOutMs);
+    return b.ToClip(std::move(name));
+}
+
 }  // namespace engine::synth

@@ -52,6 +52,10 @@ struct Note {
 // MIDI note number to Hz (69 = A4 = 440 Hz).
 float NoteHz(float midi);
 
+// A struck note: a rise over `attack` seconds, then a fall to silence over `decay` (no
+// sustain), let go over `release`.
+Note Pluck(Wave wave, float hz, float attack, float decay, float gain, float release = 0.002f);
+
 class Buffer {
 public:
     explicit Buffer(float seconds);  // silence; a negative length counts as 0
@@ -81,5 +85,9 @@ public:
 private:
     std::vector<float> samples_;
 };
+
+// How every one-shot ends: normalized to `peak` and faded at both edges (milliseconds) so it
+// neither clicks in nor out, then made a clip.
+AudioClipRef Finish(Buffer& b, std::string name, float peak, float fadeInMs, float fadeOutMs);
 
 }  // namespace engine::synth

@@ -9,28 +9,11 @@ namespace {
 
 using synth::Buffer;
 using synth::Envelope;
+using synth::Finish;
 using synth::Note;
 using synth::NoteHz;
+using synth::Pluck;
 using synth::Wave;
-
-// A struck sound: a quick rise, then a fall to silence (no sustain, no separate release).
-Note Pluck(Wave wave, float hz, float attack, float decay, float gain) {
-    Note n;
-    n.wave = wave;
-    n.hz = hz;
-    n.envelope = {.attack = attack, .decay = decay, .sustain = 0, .release = 0.002f};
-    n.held = attack + decay;
-    n.gain = gain;
-    return n;
-}
-
-// Every one-shot ends the same way: at a set loudness, and faded at both edges so it neither
-// starts nor stops with a jump (the pop a speaker makes on a sudden step).
-AudioClipRef Finish(Buffer& b, std::string name, float peak, float fadeInMs, float fadeOutMs) {
-    b.Normalize(peak);
-    b.FadeEdges(fadeInMs, fadeOutMs);
-    return b.ToClip(std::move(name));
-}
 
 // A dry, short tap: a high sine that drops in pitch, and a breath of filtered noise.
 AudioClipRef Click() {

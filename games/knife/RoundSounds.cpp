@@ -6,25 +6,11 @@
 namespace {
 
 using engine::synth::Buffer;
+using engine::synth::Finish;
 using engine::synth::Note;
 using engine::synth::NoteHz;
+using engine::synth::Pluck;
 using engine::synth::Wave;
-
-Note Pluck(Wave wave, float hz, float attack, float decay, float gain) {
-    Note n;
-    n.wave = wave;
-    n.hz = hz;
-    n.envelope = {.attack = attack, .decay = decay, .sustain = 0, .release = 0.002f};
-    n.held = attack + decay;
-    n.gain = gain;
-    return n;
-}
-
-engine::AudioClipRef Finish(Buffer& b, const char* name, float peak) {
-    b.Normalize(peak);
-    b.FadeEdges(1, 6);
-    return b.ToClip(name);
-}
 
 // A swish: band-passed noise rising in pitch.
 engine::AudioClipRef Throw() {
@@ -34,7 +20,7 @@ engine::AudioClipRef Throw() {
     air.lowPassHz = 2500;
     air.lowPassEndHz = 7000;
     b.Add(air, 0);
-    return Finish(b, "knife/throw", 0.5f);
+    return Finish(b, "knife/throw", 0.5f, 1, 6);
 }
 
 // A thud into wood: a low knock with a short woody click on top.
@@ -52,7 +38,7 @@ engine::AudioClipRef WoodHit() {
     chip.highPassHz = 600;
     b.Add(chip, 0);
     b.Saturate(1.5f);
-    return Finish(b, "knife/wood_hit", 0.75f);
+    return Finish(b, "knife/wood_hit", 0.75f, 1, 6);
 }
 
 // The clearing hit: the thud, a crack, and a bright rising chord.
@@ -71,7 +57,7 @@ engine::AudioClipRef LastHit() {
         n.lowPassHz = 5000;
         b.Add(n, 0.08f + static_cast<float>(i) * 0.06f);
     }
-    return Finish(b, "knife/last_hit", 0.8f);
+    return Finish(b, "knife/last_hit", 0.8f, 1, 6);
 }
 
 // Steel on steel: two inharmonic rings and a sharp click.
@@ -83,7 +69,7 @@ engine::AudioClipRef KnifeHit() {
     Note click = Pluck(Wave::Noise, 0, 0.0005f, 0.02f, 0.5f);
     click.highPassHz = 3000;
     b.Add(click, 0);
-    return Finish(b, "knife/knife_hit", 0.7f);
+    return Finish(b, "knife/knife_hit", 0.7f, 1, 6);
 }
 
 // A juicy squelch and a little two-note sparkle.
@@ -95,7 +81,7 @@ engine::AudioClipRef AppleHit() {
     b.Add(squish, 0);
     b.Add(Pluck(Wave::Sine, NoteHz(84), 0.002f, 0.12f, 0.3f), 0.05f);
     b.Add(Pluck(Wave::Sine, NoteHz(91), 0.002f, 0.2f, 0.3f), 0.12f);
-    return Finish(b, "knife/apple", 0.7f);
+    return Finish(b, "knife/apple", 0.7f, 1, 6);
 }
 
 // A low brass-like swell with a drum: the boss arrives.
@@ -120,7 +106,7 @@ engine::AudioClipRef BossStart() {
         drum.endHz = 45;
         b.Add(drum, static_cast<float>(i) * 0.45f);
     }
-    return Finish(b, "knife/boss_start", 0.8f);
+    return Finish(b, "knife/boss_start", 0.8f, 1, 6);
 }
 
 // A victory fanfare.
@@ -134,7 +120,7 @@ engine::AudioClipRef BossEnd() {
         b.Add(n, at[i]);
         b.Add(Pluck(Wave::Sine, NoteHz(notes[i] + 12), 0.004f, 0.25f, 0.1f), at[i]);
     }
-    return Finish(b, "knife/boss_end", 0.8f);
+    return Finish(b, "knife/boss_end", 0.8f, 1, 6);
 }
 
 // A falling, fading motif.
@@ -147,7 +133,7 @@ engine::AudioClipRef GameOver() {
         n.vibratoCents = 20;
         b.Add(n, static_cast<float>(i) * 0.18f);
     }
-    return Finish(b, "knife/game_over", 0.75f);
+    return Finish(b, "knife/game_over", 0.75f, 1, 6);
 }
 
 }  // namespace
