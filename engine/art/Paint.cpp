@@ -89,6 +89,10 @@ Paint Paint::Linear(Point from, Point to, const Rgba& a, const Rgba& b) {
     return Linear(from, to, {{0, a}, {1, b}});
 }
 
+Paint Paint::Vertical(float y0, float y1, const Rgba& top, const Rgba& bottom) {
+    return Linear({0, y0}, {0, y1}, top, bottom);
+}
+
 Paint Paint::Radial(Point centre, float radius, std::vector<Stop> stops) {
     return Radial(centre, radius, radius, std::move(stops));
 }

@@ -57,6 +57,8 @@ public:
     // From `from` (t = 0) to `to` (t = 1); clamped beyond.
     static Paint Linear(Point from, Point to, std::vector<Stop> stops);
     static Paint Linear(Point from, Point to, const Rgba& a, const Rgba& b);
+    // Top to bottom: `top` at row y0, `bottom` at row y1, the same across every column.
+    static Paint Vertical(float y0, float y1, const Rgba& top, const Rgba& bottom);
     // t = 0 at the centre, 1 at the radius (elliptical with two radii); clamped beyond.
     static Paint Radial(Point centre, float radius, std::vector<Stop> stops);
     static Paint Radial(Point centre, float radius, const Rgba& inner, const Rgba& outer);

@@ -18,10 +18,6 @@ Rgba Hex(uint32_t rgb, float a = 1) {
     return Rgba::Hex(rgb, a);
 }
 
-Paint Vertical(float y0, float y1, const Rgba& top, const Rgba& bottom) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
-
 }  // namespace
 
 ButtonStyle GoldButton() {
@@ -60,7 +56,7 @@ Picture Button(int width, int height, const ButtonStyle& s) {
     c.FillRoundedRect(inside, r - rim, s.lip);
     const RectF face{inside.x, inside.y, inside.w, inside.h - lip};
     const Path facePath = Path().RoundedRect(face, r - rim);
-    c.Fill(facePath, Vertical(face.y, face.bottom(), s.top, s.bottom));
+    c.Fill(facePath, Paint::Vertical(face.y, face.bottom(), s.top, s.bottom));
     c.InnerShadow(facePath, s.lip.WithAlpha(0.35f), {0, -lip * 0.6f}, lip * 0.8f);
     c.InnerShadow(facePath, Hex(0xffffff, 0.7f), {0, rim * 1.6f}, rim * 1.2f);
     // A glossy band over the upper half of the face.
@@ -69,7 +65,7 @@ Picture Button(int width, int height, const ButtonStyle& s) {
     const RectF gloss{face.x + r * 0.35f, face.y + rim * 1.5f, face.w - r * 0.7f, face.h * 0.42f};
     c.FillRoundedRect(
         gloss, std::min(r, gloss.h * 0.5f),
-        Vertical(gloss.y, gloss.bottom(), Hex(0xffffff, 0.42f), Hex(0xffffff, 0.06f)));
+        Paint::Vertical(gloss.y, gloss.bottom(), Hex(0xffffff, 0.42f), Hex(0xffffff, 0.06f)));
     c.Restore();
     Picture p = c.ToPicture();
     const int across = Round(side + r + rim + 2);
@@ -101,7 +97,7 @@ Picture Panel(int width, int height, float radius, const Rgba& topColor, const R
                      static_cast<float>(height) - m * 1.8f};
     const Path shape = Path().RoundedRect(body, radius);
     c.DropShadow(shape, {Hex(0x000000, 0.45f), {0, 8}, 18});
-    c.Fill(shape, Vertical(body.y, body.bottom(), topColor, bottomColor));
+    c.Fill(shape, Paint::Vertical(body.y, body.bottom(), topColor, bottomColor));
     c.InnerShadow(shape, Hex(0xffffff, 0.18f), {0, 6}, 4);
     c.StrokeRoundedRect(body.Inset(3), radius - 3, 4, rim);
     c.StrokeRoundedRect(body.Inset(9), radius - 9, 2, rim.WithAlpha(rim.a * 0.35f));
@@ -130,7 +126,7 @@ Picture Coin(int size) {
     const float R = s * 0.44f;
     c.DropShadow(Path().Circle(o, R), {Hex(0x000000, 0.35f), {0, s * 0.03f}, s * 0.05f});
     // The rim: the coin's edge, darker below.
-    c.FillCircle(o, R, Vertical(o.y - R, o.y + R, Hex(0xffd54f), Hex(0xb8650a)));
+    c.FillCircle(o, R, Paint::Vertical(o.y - R, o.y + R, Hex(0xffd54f), Hex(0xb8650a)));
     const float faceR = R * 0.86f;
     c.FillCircle({o.x, o.y - s * 0.01f}, faceR,
                  Paint::Radial({o.x - R * 0.3f, o.y - R * 0.35f}, R * 1.3f,
@@ -140,7 +136,7 @@ Picture Coin(int size) {
     // An embossed star.
     const Path star = Path().Star({o.x, o.y}, R * 0.42f, R * 0.19f, 5);
     c.Fill(star.Transformed(Affine::Translation(0, s * 0.018f)), Hex(0xb8650a, 0.7f));
-    c.Fill(star, Vertical(o.y - R * 0.42f, o.y + R * 0.42f, Hex(0xfff6c8), Hex(0xffb627)));
+    c.Fill(star, Paint::Vertical(o.y - R * 0.42f, o.y + R * 0.42f, Hex(0xfff6c8), Hex(0xffb627)));
     // Shine.
     c.StrokeArc({o.x, o.y - s * 0.01f}, R * 0.74f, 198, 245, std::max(2.0f, s * 0.045f),
                 Hex(0xffffff, 0.75f));
@@ -159,7 +155,7 @@ Picture Star(int size, const Rgba& face, const Rgba& edge) {
     c.Fill(star, edge);
     c.Stroke(outline, edgeWidth, edge);
     c.Stroke(star, s * 0.04f, face);
-    c.Fill(star, Vertical(o.y - s * 0.38f, o.y + s * 0.3f, face.Lighter(0.45f), face));
+    c.Fill(star, Paint::Vertical(o.y - s * 0.38f, o.y + s * 0.3f, face.Lighter(0.45f), face));
     c.InnerShadow(star, edge.WithAlpha(0.35f), {0, -s * 0.04f}, s * 0.04f);
     // A glint on the upper-left arm.
     c.FillEllipse({o.x - s * 0.1f, o.y - s * 0.12f}, s * 0.06f, s * 0.035f,
@@ -181,7 +177,7 @@ Picture Lock(int size) {
     }
     bar.push_back({cx + rr, s * 0.56f});
     c.Polyline(bar, s * 0.12f, Hex(0x3b4658), LineCap::Butt);
-    c.Polyline(bar, s * 0.075f, Vertical(top - rr, s * 0.56f, Hex(0xf3f6fa), Hex(0x8e9aad)),
+    c.Polyline(bar, s * 0.075f, Paint::Vertical(top - rr, s * 0.56f, Hex(0xf3f6fa), Hex(0x8e9aad)),
                LineCap::Butt);
     // The body.
     const RectF body{s * 0.17f, s * 0.47f, s * 0.66f, s * 0.44f};
@@ -189,7 +185,7 @@ Picture Lock(int size) {
     c.DropShadow(shape, {Hex(0x000000, 0.4f), {0, s * 0.03f}, s * 0.05f});
     c.Fill(shape, Hex(0x9a4f00));
     const Path face = Path().RoundedRect(body.Inset(s * 0.025f), s * 0.07f);
-    c.Fill(face, Vertical(body.y, body.bottom(), Hex(0xffe486), Hex(0xf29a1f)));
+    c.Fill(face, Paint::Vertical(body.y, body.bottom(), Hex(0xffe486), Hex(0xf29a1f)));
     c.InnerShadow(face, Hex(0xffffff, 0.7f), {0, s * 0.025f}, s * 0.02f);
     c.InnerShadow(face, Hex(0xb8650a, 0.5f), {0, -s * 0.03f}, s * 0.03f);
     // The keyhole.
@@ -213,7 +209,7 @@ Picture Close(int size) {
     c.DropShadow(Path().Circle(o, R), {Hex(0x000000, 0.35f), {0, s * 0.035f}, s * 0.06f});
     c.FillCircle(o, R, Hex(0xffffff));
     const Path face = Path().Circle(o, R - s * 0.06f);
-    c.Fill(face, Vertical(o.y - R, o.y + R, Hex(0xff8f7e), Hex(0xe0443b)));
+    c.Fill(face, Paint::Vertical(o.y - R, o.y + R, Hex(0xff8f7e), Hex(0xe0443b)));
     c.InnerShadow(face, Hex(0xffffff, 0.45f), {0, s * 0.04f}, s * 0.03f);
     const float d = R * 0.36f, w = s * 0.1f;
     c.Line({o.x - d, o.y - d + s * 0.015f}, {o.x + d, o.y + d + s * 0.015f}, w,
@@ -233,7 +229,7 @@ Picture PlayBadge(int size) {
     c.DropShadow(shape, {Hex(0x000000, 0.35f), {0, s * 0.035f}, s * 0.06f});
     c.Fill(shape, Hex(0x47237d));
     const Path face = Path().RoundedRect(box.Inset(s * 0.03f), s * 0.19f);
-    c.Fill(face, Vertical(box.y, box.bottom(), Hex(0xc48cff), Hex(0x7b3fe4)));
+    c.Fill(face, Paint::Vertical(box.y, box.bottom(), Hex(0xc48cff), Hex(0x7b3fe4)));
     c.InnerShadow(face, Hex(0xffffff, 0.55f), {0, s * 0.035f}, s * 0.025f);
     const Point o = box.centre();
     const Path tri = Path().Polygon({{o.x - s * 0.12f, o.y - s * 0.17f},
@@ -304,12 +300,12 @@ Picture ProgressFill() {
     Canvas2D c(720, 44);
     const RectF bar{4, 4, 712, 36};
     const Path shape = Path().RoundedRect(bar, 18);
-    c.Fill(shape, Vertical(4, 40, Hex(0x8ff0cf), Hex(0x25b09a)));
+    c.Fill(shape, Paint::Vertical(4, 40, Hex(0x8ff0cf), Hex(0x25b09a)));
     c.InnerShadow(shape, Hex(0x0e6b5c, 0.45f), {0, -4}, 4);
     c.Save();
     c.Clip(shape);
     c.FillRoundedRect({14, 7, 692, 12}, 6,
-                      Vertical(7, 19, Hex(0xffffff, 0.6f), Hex(0xffffff, 0.1f)));
+                      Paint::Vertical(7, 19, Hex(0xffffff, 0.6f), Hex(0xffffff, 0.1f)));
     c.Restore();
     Picture p = c.ToPicture();
     SetNineSlice(p, 22, 21, 22, 21);

@@ -21,9 +21,6 @@ using art::Rgba;
 Rgba Hex(uint32_t rgb, float a = 1) {
     return Rgba::Hex(rgb, a);
 }
-Paint Vertical(float y0, float y1, const Rgba& top, const Rgba& bottom) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
 // A repeatable scatter in [-1, 1] (painters share no generator: they run on worker threads).
 float Jitter(int i, int salt) {
     uint32_t h = static_cast<uint32_t>(i) * 2246822519u ^ static_cast<uint32_t>(salt) * 3266489917u;
@@ -82,7 +79,7 @@ art::Picture Background() {
     drift.CubicTo({300, 1500}, {700, 1620}, {1080, 1540});
     drift.LineTo({1080, 1920});
     drift.LineTo({0, 1920});
-    c.Fill(drift, Vertical(1520, 1920, Hex(0xffffff), Hex(0xcfeaf5)));
+    c.Fill(drift, Paint::Vertical(1520, 1920, Hex(0xffffff), Hex(0xcfeaf5)));
     // Snowballs left on the field, soft shadow under each.
     for (int i = 0; i < 3; ++i) {
         const Point o{200 + static_cast<float>(i) * 330, 1760 + Jitter(i, 8) * 40};
@@ -123,7 +120,7 @@ art::Picture Ribbon() {
     }
     const Path band = Path().RoundedRect({50, 22, 660, 112}, 28);
     c.DropShadow(band, {Hex(0x0b3a66, 0.35f), {0, 8}, 16});
-    c.Fill(band, Vertical(22, 134, Hex(0x7ee3db), mint));
+    c.Fill(band, Paint::Vertical(22, 134, Hex(0x7ee3db), mint));
     c.InnerHighlight(band);
     c.StrokeRoundedRect({50, 22, 660, 112}, 28, 4, Hex(0xffffff, 0.6f));
     // Icicles hanging from the band's lower edge.
@@ -142,7 +139,7 @@ art::Picture Card() {
     const RectF body{24, 16, 852, 712};
     const Path shape = Path().RoundedRect(body, 56);
     c.DropShadow(shape, {Hex(0x0b3a66, 0.3f), {0, 10}, 22});
-    c.Fill(shape, Vertical(16, 728, Hex(0xffffff, 0.97f), Hex(0xeaf7fb, 0.97f)));
+    c.Fill(shape, Paint::Vertical(16, 728, Hex(0xffffff, 0.97f), Hex(0xeaf7fb, 0.97f)));
     c.StrokeRoundedRect(body, 56, 6, Hex(0x4ecdc4));
     c.InnerHighlight(shape);
     for (int i = 0; i < 4; ++i)
@@ -158,7 +155,7 @@ art::Picture Plate() {
     Canvas2D c(700, 140);
     const RectF body{10, 10, 680, 120};
     const Path shape = Path().RoundedRect(body, 60);
-    c.Fill(shape, Vertical(10, 130, Hex(0xd7f5f2), Hex(0xb7ebe6)));
+    c.Fill(shape, Paint::Vertical(10, 130, Hex(0xd7f5f2), Hex(0xb7ebe6)));
     c.InnerShadow(shape, Hex(0x2a9d95, 0.35f), {0, 5}, 10);
     c.StrokeRoundedRect(body, 60, 3, Hex(0x4ecdc4));
     return c.ToPicture();
@@ -186,7 +183,7 @@ art::Picture Dice() {
     c.RotateAbout({75, 58}, -12);
     const Path shape = Path().RoundedRect(die, 14);
     c.DropShadow(shape, {Hex(0x0b3a66, 0.35f), {0, 4}, 6});
-    c.Fill(shape, Vertical(die.y, die.y + die.h, Hex(0xffffff), Hex(0xdceefa)));
+    c.Fill(shape, Paint::Vertical(die.y, die.y + die.h, Hex(0xffffff), Hex(0xdceefa)));
     for (Point p : {Point{-17, -17}, Point{17, -17}, Point{0, 0}, Point{-17, 17}, Point{17, 17}})
         c.FillCircle({75 + p.x, 58 + p.y}, 6.5f, Hex(0x2f7cf6));
     c.Restore();
@@ -199,7 +196,7 @@ art::Picture Back() {
     const Path knob = Path().Circle({64, 60}, 52);
     c.DropShadow(knob, {Hex(0x0b3a66, 0.35f), {0, 6}, 10});
     c.Fill(Path().Circle({64, 66}, 52), Hex(0x1f6fa8));
-    c.Fill(knob, Vertical(8, 112, Hex(0x7cc7f0), Hex(0x2f8fd0)));
+    c.Fill(knob, Paint::Vertical(8, 112, Hex(0x7cc7f0), Hex(0x2f8fd0)));
     c.InnerHighlight(knob);
     c.StrokeCircle({64, 60}, 52, 3, Hex(0x1f6fa8));
     const std::vector<Point> arrow{{42, 60}, {68, 36}, {68, 50}, {88, 50},

@@ -23,9 +23,6 @@ using art::Rgba;
 Rgba Hex(uint32_t rgb, float a = 1) {
     return Rgba::Hex(rgb, a);
 }
-Paint Vertical(float y0, float y1, const Rgba& top, const Rgba& bottom) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
 
 void Sparkle(Canvas2D& c, Point o, float r, const Rgba& color) {
     const Path p = Path().Star(o, r, r * 0.26f, 4, -90);
@@ -42,13 +39,13 @@ art::Picture Panel(int w, int h, float wellTop, float wellBottom, const Rgba& he
     const RectF body{20, 40, fw - 40, fh - 70};
     const Path shape = Path().RoundedRect(body, 60);
     c.DropShadow(shape, {Hex(0x000000, 0.45f), {0, 10}, 24});
-    c.Fill(shape, Vertical(body.y, body.y + body.h, Hex(0x2f4a70), Hex(0x1f3452)));
+    c.Fill(shape, Paint::Vertical(body.y, body.y + body.h, Hex(0x2f4a70), Hex(0x1f3452)));
     c.StrokeRoundedRect(body, 60, 5, Hex(0xffffff, 0.35f));
     // The header band with the title on it, lit from above.
     const RectF head{80, 0, fw - 160, 150};
     const Path band = Path().RoundedRect(head, 44);
     c.DropShadow(band, {Hex(0x000000, 0.35f), {0, 8}, 14});
-    c.Fill(band, Vertical(0, 150, headTop, headBottom));
+    c.Fill(band, Paint::Vertical(0, 150, headTop, headBottom));
     c.InnerHighlight(band);
     c.StrokeRoundedRect(head, 44, 4, Hex(0xffffff, 0.6f));
     // Snow caps on the header's top edge.
@@ -59,7 +56,7 @@ art::Picture Panel(int w, int h, float wellTop, float wellBottom, const Rgba& he
     {
         const RectF well{60, wellTop, fw - 120, fh - wellTop - wellBottom};
         const Path inner = Path().RoundedRect(well, 40);
-        c.Fill(inner, Vertical(well.y, well.y + well.h, Hex(0xfff6e0), Hex(0xffe7bd)));
+        c.Fill(inner, Paint::Vertical(well.y, well.y + well.h, Hex(0xfff6e0), Hex(0xffe7bd)));
         c.InnerShadow(inner, Hex(0x8a6a44, 0.35f), {0, 6}, 12);
     }
     Sparkle(c, {head.x + 10, 30}, 22, Hex(0xffffff));
@@ -74,11 +71,11 @@ art::Picture Row(bool player) {
     const Path shape = Path().RoundedRect(body, 40);
     c.DropShadow(shape, {Hex(0x000000, 0.3f), {0, 5}, 8});
     if (player) {
-        c.Fill(shape, Vertical(8, 118, Hex(0xffe08a), Hex(0xffc83d)));
+        c.Fill(shape, Paint::Vertical(8, 118, Hex(0xffe08a), Hex(0xffc83d)));
         c.InnerHighlight(shape);
         c.StrokeRoundedRect(body, 40, 3, Hex(0xb8650a));
     } else {
-        c.Fill(shape, Vertical(8, 118, Hex(0x3d5c86), Hex(0x2a3f5f)));
+        c.Fill(shape, Paint::Vertical(8, 118, Hex(0x3d5c86), Hex(0x2a3f5f)));
         c.StrokeRoundedRect(body, 40, 3, Hex(0xffffff, 0.25f));
     }
     return c.ToPicture();
@@ -97,7 +94,7 @@ art::Picture Rank(int place) {
     Canvas2D c(96, 96);
     const Path disc = Path().Circle({48, 46}, 38);
     c.DropShadow(disc, {Hex(0x000000, 0.3f), {0, 4}, 6});
-    c.Fill(disc, Vertical(8, 84, Hex(col[0]), Hex(col[1])));
+    c.Fill(disc, Paint::Vertical(8, 84, Hex(col[0]), Hex(col[1])));
     c.StrokeCircle({48, 46}, 38, 4, Hex(col[2]));
     c.InnerHighlight(disc);
     // The place itself is a text the panel puts on the badge.
@@ -112,10 +109,10 @@ art::Picture Tag(bool player) {
     const Path shape = Path().RoundedRect(body, 30);
     c.DropShadow(shape, {Hex(0x000000, 0.3f), {0, 4}, 6});
     if (player) {
-        c.Fill(shape, Vertical(4, 64, Hex(0xffe08a, 0.95f), Hex(0xffc83d, 0.95f)));
+        c.Fill(shape, Paint::Vertical(4, 64, Hex(0xffe08a, 0.95f), Hex(0xffc83d, 0.95f)));
         c.StrokeRoundedRect(body, 30, 3, Hex(0xb8650a));
     } else {
-        c.Fill(shape, Vertical(4, 64, Hex(0x2f4a70, 0.82f), Hex(0x1b2838, 0.82f)));
+        c.Fill(shape, Paint::Vertical(4, 64, Hex(0x2f4a70, 0.82f), Hex(0x1b2838, 0.82f)));
         c.StrokeRoundedRect(body, 30, 2, Hex(0xffffff, 0.35f));
     }
     return c.ToPicture();
@@ -127,7 +124,7 @@ art::Picture LevelPlaque() {
     const RectF body{20, 14, 380, 100};
     const Path shape = Path().RoundedRect(body, 50);
     c.DropShadow(shape, {Hex(0x0b3a66, 0.35f), {0, 6}, 12});
-    c.Fill(shape, Vertical(14, 114, Hex(0x7ee3db), Hex(0x4ecdc4)));
+    c.Fill(shape, Paint::Vertical(14, 114, Hex(0x7ee3db), Hex(0x4ecdc4)));
     c.InnerHighlight(shape);
     c.StrokeRoundedRect(body, 50, 4, Hex(0xffffff, 0.7f));
     for (int i = 0; i < 4; ++i)
@@ -141,7 +138,7 @@ art::Picture CounterCard() {
     const RectF body{8, 6, 144, 140};
     const Path shape = Path().RoundedRect(body, 36);
     c.DropShadow(shape, {Hex(0x000000, 0.3f), {0, 5}, 8});
-    c.Fill(shape, Vertical(6, 146, Hex(0x2a3f5f, 0.78f), Hex(0x1b2838, 0.78f)));
+    c.Fill(shape, Paint::Vertical(6, 146, Hex(0x2a3f5f, 0.78f), Hex(0x1b2838, 0.78f)));
     c.StrokeRoundedRect(body, 36, 3, Hex(0x4ecdc4, 0.8f));
     art::Picture p = c.ToPicture();
     art::SetNineSlice(p, 52);
