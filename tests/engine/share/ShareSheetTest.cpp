@@ -3,12 +3,12 @@
 #include "engine/host/AutoHost.h"
 #include "engine/host/ShareSheet.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -73,9 +73,9 @@ TEST(ShareSheet, SavesUnderTheNameAndLocalTimeAndNeverOverwrites) {
     ASSERT_TRUE(first.saved);
     EXPECT_EQ(first.file.parent_path(), pictures);
     const std::string name = first.file.filename().string();
-    EXPECT_TRUE(
-        std::regex_match(name, std::regex(R"(screenshot-\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)")))
-        << name;
+    EXPECT_THAT(name,
+                ::testing::MatchesRegex(
+                    R"(screenshot-[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}\.png)"));
     EXPECT_EQ(Bytes(first.file), kImage.png);
     EXPECT_NE(first.toast.find(first.file.string()), std::string::npos) << first.toast;
 
