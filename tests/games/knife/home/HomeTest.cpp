@@ -20,11 +20,11 @@
 #include "games/knife/Toast.h"
 #include "shell/GlobalValue.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(KnifeHome, TheLabelFollowsTheStoredTimeOnceASecond) {
              {seconds{-1}, "可领取!"}}) {
         Prefs::SetString("LastBonusTime", std::to_string(FileTime(system_clock::now() + ahead)));
         app.Seconds(1.05f);
-        EXPECT_TRUE(std::regex_match(GiftLabel(), std::regex(pattern))) << GiftLabel();
+        EXPECT_THAT(GiftLabel(), ::testing::MatchesRegex(pattern));
     }
     EXPECT_TRUE(app.ButtonOf("OnGiftClick").interactable);
 }
