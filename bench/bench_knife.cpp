@@ -57,7 +57,9 @@ void FrameKnifeRound(benchmark::State& state) {
         }
         runtime.Frame(kDt);
     }
-    state.counters["stuck"] = static_cast<double>(round.currentCircle->transform().childCount());
+    // Knives, wedges of the burst look and the pieces the disc is drawn with.
+    state.counters["disc_children"] =
+        static_cast<double>(round.currentCircle->transform().childCount());
 }
 BENCHMARK(FrameKnifeRound)->Name("frame/knife_round")->Unit(benchmark::kMillisecond);
 
