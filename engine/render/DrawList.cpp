@@ -91,6 +91,7 @@ DrawItem AddMesh(const MeshRenderer& r, const Pass& pass, DrawList& out) {
     d.color = m.color;
     d.texture = m.mainTexture;
     d.transparent = m.transparent;
+    d.emission = m.emission;
     d.castShadows = r.castShadows();
     d.sortingLayer = r.sortingLayerName();
     d.sortingOrder = r.sortingOrder();

@@ -69,6 +69,7 @@ struct MeshDraw {
     Color color;
     std::string_view texture;  // art registry key; empty: plain colour
     bool transparent = false;
+    Color emission = Color::black;  // added after shading
     bool castShadows = true;
     // The renderer's sorting layer and order. The drawer depth-sorts the triangles of meshes of
     // one layer and order together, never across: a higher order always draws over a lower.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace art = engine::art;
 
@@ -76,6 +77,25 @@ art::Picture StickKnob() {
     return c.ToPicture();
 }
 
+// The floor's own light, by material name. The sun leaves a face turned straight up at 0.89 of
+// its colour, which greys fresh snow; a little emission lifts the snow back to a cool white and
+// the drifts to full white, a shade brighter, so the patches still read; the glassy patches get
+// half as much and stay pale blue ice. The ice bands and slab sides get none: they stay darker
+// than the snow and the drop-off at the edge shows. Characters and balls keep the sun's shading
+// alone.
+struct Glow {
+    std::string_view material;
+    float amount;
+};
+constexpr std::array<Glow, 3> kGlows{Glow{"snowball/snow", 0.12f}, Glow{"snowball/drift", 0.12f},
+                                     Glow{"snowball/glaze", 0.06f}};
+
+engine::Color GlowOf(std::string_view material) {
+    for (const Glow& g : kGlows)
+        if (g.material == material) return {g.amount, g.amount, g.amount, 1};
+    return engine::Color::black;
+}
+
 }  // namespace
 
 void arena_art::Register() {
@@ -91,6 +111,7 @@ std::shared_ptr<engine::Material> arena_art::Make(const char* name, engine::Colo
     m->color = color;
     m->mainTexture = texture;
     m->transparent = transparent;
+    m->emission = GlowOf(name);
     return m;
 }
 

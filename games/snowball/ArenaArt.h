@@ -15,7 +15,9 @@ inline constexpr const char* kStickKnob = "snowball/stick_knob";
 // Registers the painters.
 void Register();
 
-// A plain material; `texture` is an art name or empty; transparent ones blend.
+// A plain material; `texture` is an art name or empty; transparent ones blend. The floor's snow
+// materials ("snowball/snow", "snowball/drift", "snowball/glaze") glow a little beyond the sun
+// so they read white.
 std::shared_ptr<engine::Material> Make(const char* name, engine::Color color,
                                        const char* texture = "", bool transparent = false);
 

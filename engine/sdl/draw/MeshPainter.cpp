@@ -42,8 +42,10 @@ void MeshPainter::Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture*
         if (glm::dot(normal, towards) >= 0) continue;  // a back face
 
         const float shade = kAmbient + kDiffuse * std::max(0.0f, glm::dot(normal, sun));
-        const SDL_Color color{Byte(mesh.color.r * shade), Byte(mesh.color.g * shade),
-                              Byte(mesh.color.b * shade), Byte(alpha)};
+        // Byte clamps, so emission tops a channel up to full and no further.
+        const SDL_Color color{Byte(mesh.color.r * shade + mesh.emission.r),
+                              Byte(mesh.color.g * shade + mesh.emission.g),
+                              Byte(mesh.color.b * shade + mesh.emission.b), Byte(alpha)};
         std::array<Corner, 3> corners;
         for (int k = 0; k < 3; ++k) corners[k] = {clip_[t[k]], unit.uvs[t[k]]};
         Emit(corners, color, texture, blended, view, screen);

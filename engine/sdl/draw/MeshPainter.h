@@ -1,7 +1,7 @@
 // MeshPainter: the 3D meshes of a camera as flat-shaded triangles, lit by a fixed sun (ambient
-// plus Lambert). Triangles of every mesh added since the last Flush are sorted far to near and
-// drawn in that order (the painter's algorithm); back faces and the parts in front of the near
-// plane are cut away first.
+// plus Lambert) with the material's emission added on top. Triangles of every mesh added since
+// the last Flush are sorted far to near and drawn in that order (the painter's algorithm); back
+// faces and the parts in front of the near plane are cut away first.
 #pragma once
 
 #include "engine/render/DrawList.h"

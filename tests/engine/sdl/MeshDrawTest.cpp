@@ -144,3 +144,50 @@ TEST_F(MeshDrawTest, AMeshOfALowerSortingOrderIsNotSortedOverOneAbove) {
     Draw();
     EXPECT_TRUE(Centre().Near({FrontShade(), 0, 0}, 2)) << Centre();
 }
+
+// Emission is added to the shaded colour, channel by channel, neither tinted by the colour nor
+// shaded by the sun, and a sum past full stays full rather than wrapping round.
+TEST_F(MeshDrawTest, EmissionIsAddedAfterTheShading) {
+    const float front = static_cast<float>(FrontShade()) / 255;
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::min(v, 1.0f) * 255)); };
+    struct Case {
+        Color color, emission;
+        Rgb expected;
+    };
+    for (const Case& c :
+         {Case{Color::red, {0, 0, 0.4f, 1}, {FrontShade(), 0, byte(0.4f)}},
+          Case{Color::gray,
+               {0.2f, 0.1f, 0, 1},
+               {byte(0.5f * front + 0.2f), byte(0.5f * front + 0.1f), byte(0.5f * front)}},
+          Case{Color::white, {0.5f, 0.5f, 0.5f, 0}, kWhite}}) {
+        Engine fresh;
+        Camera::main();  // the fresh engine is the running one now
+        GameObject& eye = fresh.CreateObject("Main Camera");
+        eye.transform().setPosition({0, 0, -5});
+        eye.AddComponent<Camera>().setBackgroundColor(Color::blue);
+        auto& r = fresh.CreateObject("Mesh").AddComponent<MeshRenderer>();
+        r.material().color = c.color;
+        r.material().emission = c.emission;
+        screen.Render(fresh);
+        EXPECT_TRUE(Centre().Near(c.expected, 2)) << Centre() << " vs " << c.expected;
+    }
+}
+
+// A floor lifted to full white by its emission must still show its sides darker, so the drop
+// at its edge reads: every face keeps its own shade under the same emission.
+TEST_F(MeshDrawTest, AnEmissiveBoxKeepsItsFacesApart) {
+    Perspective({0, 0, -5});
+    MeshRenderer& box = Mesh(PrimitiveType::Box, {0, 0, 0}, Color::gray, {0, 45, 0});
+    box.material().emission = {0.3f, 0.3f, 0.3f, 1};
+    Draw();
+    const Vector3 sun = glm::normalize(Vector3(0.35f, 0.8f, -0.5f));
+    auto shade = [&](Vector3 normal) {
+        const float lit = 0.45f + 0.55f * std::max(0.0f, glm::dot(glm::normalize(normal), sun));
+        const int v = static_cast<int>(std::lround((0.5f * lit + 0.3f) * 255));
+        return Rgb{v, v, v};
+    };
+    const Rgb left = At(490, 960), right = At(590, 960);
+    EXPECT_TRUE(left.Near(shade({-1, 0, -1}), 2)) << left;
+    EXPECT_TRUE(right.Near(shade({1, 0, -1}), 2)) << right;
+    EXPECT_GT(std::abs(left.r - right.r), 20) << left << " and " << right;
+}
