@@ -139,7 +139,8 @@ engine::Template BurstTemplate() {
                 p.main().startLifetime = {0.45f, 0.85f};
                 p.main().startSpeed = {3, 7};
                 p.main().startSize = {0.3f, 0.6f};
-                p.main().startColor = Color::Hex(0xf4fbff);
+                p.main().startColor =
+                    Color::Hex(0xaed6f2);  // icy blue: white would vanish on the snow
                 p.main().gravityModifier = 0.9f;
                 p.main().maxParticles = 80;
                 p.main().stopAction = engine::ParticleSystemStopAction::Destroy;
