@@ -10,9 +10,12 @@
 namespace arena {
 
 // ---- characters
-inline constexpr float kPlayerSpeed = 6.5f;     // OurPlayerMovement.Speed, at full stick
-inline constexpr float kBotWanderSpeed = 4.0f;  // AIBehaviour.wanderSpeed
-inline constexpr float kCharacterMass = 3.0f;   // a 1200 N hit by a 1.0 ball: 8 m/s
+// The player outruns the bots by about two to one so it can pick its fights and run from
+// bigger balls; the heavier characters keep a new player standing through the first bumps of a
+// crowded start (see docs/snowball.md for the measured rounds).
+inline constexpr float kPlayerSpeed = 7.5f;     // OurPlayerMovement.Speed, at full stick
+inline constexpr float kBotWanderSpeed = 3.5f;  // AIBehaviour.wanderSpeed
+inline constexpr float kCharacterMass = 4.0f;   // a 1200 N hit by a 1.0 ball: 6 m/s
 inline constexpr float kCharacterDrag = 0.4f;   // per second: a flung character slows, still flies
 inline constexpr float kCharacterRadius = 0.38f;  // capsule; kept clear of the held ball
 inline constexpr float kCharacterHeight = 2.0f;   // capsule, the pivot at its feet
