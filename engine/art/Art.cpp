@@ -147,7 +147,7 @@ struct Prewarm::Work {
     }
 };
 
-Prewarm::Prewarm(unsigned threads) : work_(std::make_shared<Work>()) {
+Prewarm::Prewarm(unsigned threads) : work_(std::make_unique<Work>()) {
     {
         Registry& r = TheRegistry();
         std::lock_guard lock(r.mutex);

@@ -42,7 +42,7 @@ public:
 
 private:
     struct Work;
-    std::shared_ptr<Work> work_;
+    std::unique_ptr<Work> work_;
 };
 
 }  // namespace engine::art
