@@ -167,6 +167,23 @@ struct Physics2D::Impl : b2ContactListener {
         c.ownBody_ = nullptr;
     }
 
+    // Takes the collider out of this world; the trigger overlaps it is part of come along, for
+    // the caller to end or to move to another world.
+    std::map<PairKey, Overlap> Detach(Collider2D& c) {
+        std::map<PairKey, Overlap> mine;
+        for (auto it = overlaps.begin(); it != overlaps.end();) {
+            if (it->first.a == c.id() || it->first.b == c.id())
+                mine.insert(overlaps.extract(it++));
+            else
+                ++it;
+        }
+        DropFixture(c);
+        c.attached_.reset();
+        c.world_ = nullptr;
+        std::erase_if(colliders, [&c](const Ref<Collider2D>& r) { return r == &c; });
+        return mine;
+    }
+
     static Rigidbody2D* FindBody(const Collider2D& c) {
         for (const Transform* t = &c.transform(); t; t = t->parent())
             if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>();
@@ -457,18 +474,7 @@ void Physics2D::HandOver() {
         Physics2D& to = Of(c.gameObject().scene());
         if (c.ownBody_) Impl::Carry(*c.ownBody_, *to.impl_);
         // Trigger overlaps go along: no exit here, no enter there.
-        for (auto it = impl_->overlaps.begin(); it != impl_->overlaps.end();) {
-            if (it->first.a == c.id() || it->first.b == c.id()) {
-                to.impl_->overlaps.insert(*it);
-                it = impl_->overlaps.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        impl_->DropFixture(c);
-        c.attached_.reset();
-        c.world_ = nullptr;
-        std::erase_if(impl_->colliders, [&c](const Ref<Collider2D>& x) { return x == &c; });
+        to.impl_->overlaps.merge(impl_->Detach(c));
         to.AddCollider(c);
     }
 }
@@ -562,18 +568,8 @@ void Physics2D::AddCollider(Collider2D& c) {
 
 void Physics2D::RemoveCollider(Collider2D& c) {
     std::vector<Impl::Event> exits;
-    for (auto it = impl_->overlaps.begin(); it != impl_->overlaps.end();) {
-        if (it->first.a == c.id() || it->first.b == c.id()) {
-            exits.push_back({Impl::Kind::TriggerExit, it->second.a, it->second.b, {}, {}});
-            it = impl_->overlaps.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    impl_->DropFixture(c);
-    c.attached_.reset();
-    c.world_ = nullptr;
-    std::erase_if(impl_->colliders, [&c](const Ref<Collider2D>& r) { return r == &c; });
+    for (auto& [key, o] : impl_->Detach(c))
+        exits.push_back({Impl::Kind::TriggerExit, o.a, o.b, {}, {}});
     for (auto& e : exits) Impl::DeliverPair(e);
 }
 
