@@ -59,6 +59,14 @@ void Pine(Canvas2D& c, Point base, float s) {
     }
 }
 
+// A packed snowball lit from the upper left, as on the field and under the hint.
+void Snowball(Canvas2D& c, Point o, float r) {
+    const Path ball = Path().Circle(o, r);
+    c.Fill(ball, Paint::Radial({o.x - r * 0.35f, o.y - r * 0.4f}, r * 1.5f, Hex(0xffffff),
+                               Hex(0xa9cfe0)));
+    c.InnerShadow(ball, Hex(0x6fa4c0, 0.45f), {-r * 0.18f, -r * 0.16f}, r * 0.3f);
+}
+
 art::Picture Background() {
     constexpr float W = 1080, H = 1920;
     Canvas2D c(1080, 1920);
@@ -85,10 +93,7 @@ art::Picture Background() {
         const Point o{200 + static_cast<float>(i) * 330, 1760 + Jitter(i, 8) * 40};
         const float r = 46 + 20 * std::fabs(Jitter(i, 9));
         c.FillEllipse({o.x, o.y + r * 0.9f}, r * 0.95f, r * 0.2f, Hex(0x5b8fb0, 0.25f));
-        const Path ball = Path().Circle(o, r);
-        c.Fill(ball, Paint::Radial({o.x - r * 0.35f, o.y - r * 0.4f}, r * 1.5f, Hex(0xffffff),
-                                   Hex(0xa9cfe0)));
-        c.InnerShadow(ball, Hex(0x6fa4c0, 0.45f), {-r * 0.18f, -r * 0.16f}, r * 0.3f);
+        Snowball(c, o, r);
     }
     // Falling snow over everything: big soft flakes and small dots.
     for (int i = 0; i < 26; ++i) {
@@ -212,10 +217,7 @@ art::Picture Snowballs() {
     float x = 136;  // the three balls and their gaps, centred
     for (float r : {30.0f, 44.0f, 60.0f}) {
         const Point o{x, 136 - r};
-        const Path ball = Path().Circle(o, r);
-        c.Fill(ball, Paint::Radial({o.x - r * 0.35f, o.y - r * 0.4f}, r * 1.5f, Hex(0xffffff),
-                                   Hex(0xa9cfe0)));
-        c.InnerShadow(ball, Hex(0x6fa4c0, 0.45f), {-r * 0.18f, -r * 0.16f}, r * 0.3f);
+        Snowball(c, o, r);
         c.StrokeCircle(o, r, 3, Hex(0x8fbcd4));
         x += r * 2 + 40;
     }
