@@ -78,7 +78,12 @@ engine::GameObject& SnowBallBehaviour::MakeHeld(engine::GameObject& holder,
 
 void SnowBallBehaviour::Awake() {
     gameObject().setName("Sphere");
-    if (engine::Transform* parent = transform().parent()) Mydad = &parent->gameObject();
+    if (engine::Transform* parent = transform().parent()) {
+        Mydad = &parent->gameObject();
+        // The holder's movers, looked up once: the growth check reads them every frame.
+        dadBody_ = parent->gameObject().GetComponent<engine::Rigidbody>();
+        dadAgent_ = parent->gameObject().GetComponent<engine::NavMeshAgent>();
+    }
     rb = GetComponent<engine::Rigidbody>();
     sphere = GetComponent<engine::SphereCollider>();
 }
@@ -110,9 +115,8 @@ void SnowBallBehaviour::Update() {
         if (engine::GameObject* dad = Mydad.get()) {
             if (dad->CompareTag("Player")) {
                 threshold = kPlayerMoving;
-                if (auto* body = dad->GetComponent<engine::Rigidbody>())
-                    speed = glm::length(body->velocity());
-            } else if (auto* agent = dad->GetComponent<engine::NavMeshAgent>()) {
+                if (auto* body = dadBody_.get()) speed = glm::length(body->velocity());
+            } else if (auto* agent = dadAgent_.get()) {
                 speed = glm::length(agent->velocity());
             }
         }

@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 
 namespace engine {
+class NavMeshAgent;
 class Rigidbody;
 class SphereCollider;
 }  // namespace engine
@@ -33,6 +34,9 @@ public:
     void OnCollisionEnter(engine::Collision& collision) override;
 
 private:
+    engine::Ref<engine::Rigidbody> dadBody_;
+    engine::Ref<engine::NavMeshAgent> dadAgent_;
+
     engine::Routine ColliderOnLater();
     // The holder while held, the shooter once released.
     engine::GameObject* Holder() const;
