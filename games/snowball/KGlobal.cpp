@@ -5,7 +5,7 @@
 #include "engine/host/Host.h"
 #include "games/snowball/AIBehaviour.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -38,12 +38,10 @@ void KGlobal::Start() {
 void KGlobal::Update() {
     if (Done || NumberOfPlayer != KillsNumber) return;
     Done = true;
-    // Ascending by knock-outs. Neighbours are exchanged only when the earlier has strictly more,
-    // so bots with equal counts keep their order (the win panel reads the last four); an
-    // exchange of distant pairs would reorder equal bots.
-    for (size_t pass = 1; pass < AI.size(); ++pass)
-        for (size_t i = 0; i + pass < AI.size(); ++i)
-            if (KillsOf(AI[i]) > KillsOf(AI[i + 1])) std::swap(AI[i], AI[i + 1]);
+    // Ascending by knock-outs, stable so that bots with equal counts keep their order (the win
+    // panel reads the last four).
+    std::stable_sort(AI.begin(), AI.end(),
+                     [](const auto& a, const auto& b) { return KillsOf(a) < KillsOf(b); });
     engine::Host::Call("show_Inter_Ad");
     if (engine::GameObject* panel = WinGameUI.get())
         panel->SetActive(true);
