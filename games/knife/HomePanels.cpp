@@ -41,12 +41,6 @@ constexpr float kCellGap = 18;
 constexpr float kUnlockY = 330;
 constexpr float kAdsY = 198;
 
-// A wide flat piece that takes no hits.
-engine::Image& Decor(GameObject& parent, std::string name, UiBox box, std::string sprite,
-                     Color color = Color::white) {
-    return MakeDecor(parent, std::move(name), box, std::move(sprite), color);
-}
-
 // A full-screen dim that swallows taps, so a panel shows over the scene without the taps going
 // through to the buttons below. A plain fill: it costs the software renderer far less than a
 // stretched, tinted picture.
@@ -58,7 +52,7 @@ GameObject& Dim(GameObject& parent, std::string name) {
 void PriceRow(engine::Button& button, Vector2 centre, const char* title) {
     GameObject& object = button.gameObject();
     MakeText(object, "Title", {centre + Vector2{0, 26}, {340, 56}}, title, 42, palette::kWhite);
-    Decor(object, "Apple", {centre + Vector2{-50, -28}, {52, 52}}, home_art::kApple);
+    MakeDecor(object, "Apple", {centre + Vector2{-50, -28}, {52, 52}}, home_art::kApple);
     MakeText(object, "Text", {centre + Vector2{52, -28}, {140, 52}}, "0", 42, palette::kWhite,
              engine::TextAnchor::MiddleLeft);
 }
@@ -80,12 +74,13 @@ engine::Template ShopItemTemplate() {
                 engine::Image& overlay =
                     MakeDecor(knife.gameObject(), "Lock", {{0, 12}, {150, 150}}, "");
                 overlay.preserveAspect = true;
-                Decor(overlay.gameObject(), "Padlock", {{46, 58}, {56, 56}}, "ui/lock");
+                MakeDecor(overlay.gameObject(), "Padlock", {{46, 58}, {56, 56}}, "ui/lock");
                 item.knifeName =
                     &MakeText(root, "knifeName", {{0, -74}, {190, 40}}, "", 32, palette::kCream);
-                GameObject& frame = Decor(root, "selectIamge", {{0, 0}, kCell + Vector2{12, 12}},
-                                          home_art::kSelectFrame)
-                                        .gameObject();
+                GameObject& frame =
+                    MakeDecor(root, "selectIamge", {{0, 0}, kCell + Vector2{12, 12}},
+                              home_art::kSelectFrame)
+                        .gameObject();
                 frame.SetActive(false);
                 item.selectIamge = &frame;
                 engine::Button& tap = root.AddComponent<engine::Button>();
@@ -101,19 +96,20 @@ engine::Template ShopItemTemplate() {
 // The big picture of the selected knife with its light behind it.
 void SelectedView(GameObject& panel, KnifeShop& shop) {
     GameObject& rays =
-        Decor(panel, "knifeBackeffect1", {{540, kViewY}, {460, 460}}, home_art::kRays).gameObject();
+        MakeDecor(panel, "knifeBackeffect1", {{540, kViewY}, {460, 460}}, home_art::kRays)
+            .gameObject();
     GameObject& sparkles =
-        Decor(panel, "knifeBackeffect2", {{540, kViewY}, {420, 420}}, home_art::kSparkles)
+        MakeDecor(panel, "knifeBackeffect2", {{540, kViewY}, {420, 420}}, home_art::kSparkles)
             .gameObject();
     shop.knifeBackeffect1 = &rays;
     shop.knifeBackeffect2 = &sparkles;
     engine::Image& unlocked =
-        Decor(panel, "selectedKnifeImageUnlock", {{540, kViewY}, {300, 300}}, "");
+        MakeDecor(panel, "selectedKnifeImageUnlock", {{540, kViewY}, {300, 300}}, "");
     unlocked.preserveAspect = true;
-    engine::Image& locked = Decor(panel, "selectedKnifeImageLock", {{540, kViewY}, {300, 300}}, "",
-                                  Color::Hex(0x15171d, 0.92f));
+    engine::Image& locked = MakeDecor(panel, "selectedKnifeImageLock", {{540, kViewY}, {300, 300}},
+                                      "", Color::Hex(0x15171d, 0.92f));
     locked.preserveAspect = true;
-    Decor(locked.gameObject(), "Padlock", {{540, kViewY}, {120, 120}}, "ui/lock");
+    MakeDecor(locked.gameObject(), "Padlock", {{540, kViewY}, {120, 120}}, "ui/lock");
     shop.selectedKnifeImageUnlock = &unlocked;
     shop.selectedKnifeImageLock = &locked;
     shop.selectedKnifeImageName =
@@ -154,8 +150,8 @@ std::shared_ptr<const engine::AnimatorController> ToastAnimation() {
 
 void BuildAppleCounter(GameObject& canvas) {
     GameObject& corner = MakeGroup(canvas, "TopRightCorner", {{870, 1822}, {340, 110}});
-    Decor(corner, "Pill", {{880, 1822}, {320, 96}}, home_art::kApplePill);
-    Decor(corner, "Apple", {{745, 1826}, {104, 104}}, home_art::kApple);
+    MakeDecor(corner, "Pill", {{880, 1822}, {320, 96}}, home_art::kApplePill);
+    MakeDecor(corner, "Apple", {{745, 1826}, {104, 104}}, home_art::kApple);
     MakeText(corner, "Text", {{905, 1822}, {220, 80}}, "0", textsize::kNumber, palette::kCream,
              engine::TextAnchor::MiddleLeft);
     corner.SetActive(false);
@@ -175,7 +171,7 @@ KnifeShop& BuildShopPanel(GameObject& canvas) {
                     AudioController::ButtonSound();
                     if (parentRef) parentRef->SetActive(false);
                 });
-    Decor(parent, "CounterPill", {{540, kCounterY}, {260, 72}}, home_art::kCounterPill);
+    MakeDecor(parent, "CounterPill", {{540, kCounterY}, {260, 72}}, home_art::kCounterPill);
     shop.unlockKnifeCounterLbl =
         &MakeText(parent, "unlockKnifeCounterLbl", {{540, kCounterY}, {240, 64}}, "",
                   textsize::kBody, palette::kCream);
@@ -216,10 +212,10 @@ KnifeShop& BuildShopPanel(GameObject& canvas) {
     video.sliced = true;
     engine::Button& ads =
         KnifeButton(parent, "AdsBtn", "CallVideo17", {{540, kAdsY}, {520, 112}}, video, "", {});
-    Decor(ads.gameObject(), "Video", {{330, kAdsY}, {84, 84}}, "ui/video");
+    MakeDecor(ads.gameObject(), "Video", {{330, kAdsY}, {84, 84}}, "ui/video");
     MakeText(ads.gameObject(), "Label", {{570, kAdsY}, {380, 80}}, "看视频 +50", 42,
              palette::kWhite);
-    Decor(ads.gameObject(), "Apple", {{730, kAdsY}, {60, 60}}, home_art::kApple);
+    MakeDecor(ads.gameObject(), "Apple", {{730, kAdsY}, {60, 60}}, home_art::kApple);
     shop.AdsBtn = &ads.gameObject();
 
     shop.onUnlocksfx = engine::AudioClips::Get(home_sound::kUnlock);
@@ -252,7 +248,7 @@ SettingUI& BuildSettingsPanel(GameObject& canvas) {
     for (const Row& row : rows) {
         MakeSliced(panel, std::string(row.name) + "Row", {{540, row.y}, {680, 140}},
                    home_art::kRow);
-        Decor(panel, std::string(row.name) + "Icon", {{290, row.y}, {96, 96}}, row.icon);
+        MakeDecor(panel, std::string(row.name) + "Icon", {{290, row.y}, {96, 96}}, row.icon);
         MakeText(panel, std::string(row.name) + "Label", {{450, row.y}, {200, 80}}, row.label,
                  textsize::kBody, palette::kCream, engine::TextAnchor::MiddleLeft);
         engine::Image& track =
@@ -260,7 +256,7 @@ SettingUI& BuildSettingsPanel(GameObject& canvas) {
         auto& toggle = track.gameObject().AddComponent<engine::Toggle>();
         toggle.targetGraphic = &track;
         toggle.graphic =
-            &Decor(track.gameObject(), "On", {{730, row.y}, {170, 86}}, home_art::kToggleOn);
+            &MakeDecor(track.gameObject(), "On", {{730, row.y}, {170, 86}}, home_art::kToggleOn);
         toggle.setIsOn(true);
         (std::string_view(row.name) == "soundToggle" ? settings.soundToggle
                                                      : settings.vibrationToggle) = &toggle;
