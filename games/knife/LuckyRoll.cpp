@@ -18,17 +18,9 @@ constexpr std::string_view kCount = "Count";
 constexpr std::string_view kLastDate = "LastDate";
 constexpr int kDrawsADay = 4;
 
-struct CoinDraw {
-    int cost;
-    const char* nextLabel;
-};
-// By the draws already used today.
-constexpr std::array<CoinDraw, kDrawsADay> kCoinDraws{{
-    {0, "50金币抽奖"},
-    {50, "100金币抽奖"},
-    {100, "150金币抽奖"},
-    {150, "明天再来"},
-}};
+// A draw's price, by the draws already used today.
+constexpr std::array<int, kDrawsADay> kCoinCosts{0, 50, 100, 150};
+// The buttons' labels, by the draws already used today.
 constexpr std::array<const char*, kDrawsADay + 1> kVideoLabels{
     "免费抽奖", "看视频抽奖", "看视频抽奖", "看视频抽奖", "明天再来"};
 constexpr std::array<const char*, kDrawsADay + 1> kCoinLabels{
@@ -84,14 +76,14 @@ void LuckyRoll::Update() {
 void LuckyRoll::OnCoinBtnClick() {
     if (count < 0) engine::log::Warn("lucky wheel: the day's count {} is below 0", count);
     if (!isPause || count < 0 || count >= kDrawsADay) return;
-    const CoinDraw& draw = kCoinDraws[static_cast<size_t>(count)];
-    CoinChoujiang(draw.nextLabel, draw.cost);
+    const auto at = static_cast<size_t>(count);
+    CoinChoujiang(kCoinLabels[at + 1], kCoinCosts[at]);
 }
 
 void LuckyRoll::OnVideoBtnClick() {
     if (!isPause || count < 0 || count >= kDrawsADay) return;
     ChouJiang();
-    SetText(startVideoText, count >= kDrawsADay ? "明天再来" : "看视频抽奖");
+    UpdateVideoUI(count);
 }
 
 void LuckyRoll::CoinChoujiang(const std::string& label, int cost) {
