@@ -26,8 +26,11 @@ void AudioController::Update() {
     const std::string& scene = engine::ActiveSceneName();
     if (scene != "3.Start" && scene != "1.Home") return;
     const float volume = GlobalValue::AllSoundPlay() ? 1.0f : 0.0f;
-    if (engine::GameObject* camera = engine::Find("Main Camera"))
-        SetVolume(camera->GetComponent<engine::AudioSource>(), volume);
+    // The camera is looked up again only once its player is gone: each scene brings its own.
+    if (!cameraSource_)
+        if (engine::GameObject* camera = engine::Find("Main Camera"))
+            cameraSource_ = camera->GetComponent<engine::AudioSource>();
+    SetVolume(cameraSource_.get(), volume);
     SetVolume(audioSource.get(), volume);
     for (engine::Transform* child : transform().children())
         SetVolume(child->gameObject().GetComponent<engine::AudioSource>(), volume);

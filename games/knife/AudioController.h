@@ -31,4 +31,7 @@ public:
     // Null-safe calls for code that runs with or without the controller in the scene.
     static void Single(const engine::AudioClipRef& clip, float vol = 1);
     static void ButtonSound();
+
+private:
+    engine::Ref<engine::AudioSource> cameraSource_;  // the main camera's player, once found
 };
