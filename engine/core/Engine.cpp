@@ -427,15 +427,23 @@ void Engine::SetEnabled(Component& c, bool on) {
 
 void Engine::OnSetParent(Transform& t, Transform* /*oldParent*/) {
     GameObject& o = t.gameObject();
-    if (t.parent_) SetSceneRecursive(o, t.parent_->gameObject().scene());
+    if (t.parent_) MoveToScene(o, t.parent_->gameObject().scene());
     bool now = o.activeSelf_ && (!t.parent_ || t.parent_->gameObject().activeInHierarchy_);
     if (now != o.activeInHierarchy_) Activate(o, now);
     if (onParentChanged && !o.destroyed_) onParentChanged(o);
 }
 
-void Engine::SetSceneRecursive(GameObject& o, Scene& scene) {
-    o.scene_ = &scene;
-    for (Transform* child : o.transform_->children_) SetSceneRecursive(child->gameObject(), scene);
+void Engine::MoveToScene(GameObject& root, Scene& scene) {
+    std::vector<Ref<GameObject>> moved;
+    auto move = [&](auto& self, GameObject& o) -> void {
+        if (o.scene_ != &scene) moved.emplace_back(o);
+        o.scene_ = &scene;
+        for (Transform* child : o.transform_->children_) self(self, child->gameObject());
+    };
+    move(move, root);
+    // Told after the whole tree has moved, so a listener sees every child in its new scene.
+    for (auto& r : moved)
+        if (GameObject* o = r.get()) onSceneChanged.Invoke(*o);
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -443,7 +451,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     if (&root != object.transform_)
         log::Warn("DontDestroyOnLoad on '{}' keeps its whole tree from '{}'", object.name(),
                   root.gameObject().name());
-    SetSceneRecursive(root.gameObject(), *persistent_);
+    MoveToScene(root.gameObject(), *persistent_);
 }
 
 void Engine::Destroy(GameObject& object, float delay) {

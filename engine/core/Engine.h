@@ -6,6 +6,7 @@
 // drawing → end-of-frame routines → scene load → frame end (settings commit).
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -119,6 +120,10 @@ public:
 
     // Called whenever an object changes parent (physics re-resolves collider owners).
     std::function<void(GameObject&)> onParentChanged;
+    // Called for each object that moved to another scene (DontDestroyOnLoad, re-parenting under
+    // an object of another scene), parents before children, once the whole tree has moved. Each
+    // physics world listens and hands the object's bodies and colliders to the new scene's world.
+    Event<GameObject&> onSceneChanged;
 
     // ---- used by GameObject / Transform / Component
     void OnComponentAdded(Component& c);
@@ -157,7 +162,8 @@ private:
     void ProcessDestroys();
     void DoLoadScene(const std::string& name);
     void Compact();
-    void SetSceneRecursive(GameObject& o, Scene& scene);
+    // Moves the tree to `scene` and tells onSceneChanged of every object that changed scene.
+    void MoveToScene(GameObject& root, Scene& scene);
 
     EngineConfig config_;
     TimeState time_;

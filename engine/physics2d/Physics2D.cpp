@@ -110,7 +110,8 @@ struct Physics2D::Impl : b2ContactListener {
     std::vector<Event> events;
     // Solid pairs that touched in the world their bodies came from: not new contacts here.
     std::set<PairKey> carried;
-    Scene* scene = nullptr;  // the scene this world belongs to (set by Physics2D::Of)
+    Scene* scene = nullptr;      // the scene this world belongs to (set by Physics2D::Of)
+    uint64_t sceneListener = 0;  // on the engine's onSceneChanged, once the scene is known
     bool dirty = true;
     uint64_t matrixVersion = g_matrixVersion;
 
@@ -442,8 +443,8 @@ struct Physics2D::Impl : b2ContactListener {
 Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 
 Physics2D::~Physics2D() {
-    // A scene unloads while objects made persistent since the last step are still here.
-    HandOver();
+    if (impl_->sceneListener)
+        impl_->scene->engine().onSceneChanged.RemoveListener(impl_->sceneListener);
     // The world goes with its bodies; the components that still point at them forget them.
     for (auto& r : impl_->bodies)
         if (Rigidbody2D* rb = r.get()) rb->body_ = nullptr, rb->world_ = nullptr;
@@ -452,30 +453,24 @@ Physics2D::~Physics2D() {
             c->fixture_ = nullptr, c->ownBody_ = nullptr, c->world_ = nullptr;
 }
 
-void Physics2D::HandOver() {
+void Physics2D::HandOver(GameObject& object) {
     Scene* home = impl_->scene;
-    if (!home) return;
-    std::vector<Ref<Rigidbody2D>> bodies;
-    std::vector<Ref<Collider2D>> colliders;
-    for (auto& r : impl_->bodies)
-        if (r && &r->gameObject().scene() != home) bodies.push_back(r);
-    for (auto& r : impl_->colliders)
-        if (r && &r->gameObject().scene() != home) colliders.push_back(r);
+    if (&object.scene() == home) return;
+    Physics2D* to = nullptr;  // made only when something of this world moves
+    auto target = [&]() -> Physics2D& { return to ? *to : *(to = &Of(object.scene())); };
     // Bodies first: their colliders are placed on them again in the new world.
-    for (auto& r : bodies) {
-        Rigidbody2D& rb = *r;
-        Physics2D& to = Of(rb.gameObject().scene());
-        if (rb.body_) Impl::Carry(*rb.body_, *to.impl_);
-        RemoveBody(rb);  // keeps the velocities for the new body
-        to.AddBody(rb);
+    for (Rigidbody2D* rb : object.GetComponents<Rigidbody2D>()) {
+        if (rb->world_ != this) continue;
+        if (rb->body_) Impl::Carry(*rb->body_, *target().impl_);
+        RemoveBody(*rb);  // keeps the velocities for the new body
+        target().AddBody(*rb);
     }
-    for (auto& r : colliders) {
-        Collider2D& c = *r;
-        Physics2D& to = Of(c.gameObject().scene());
-        if (c.ownBody_) Impl::Carry(*c.ownBody_, *to.impl_);
+    for (Collider2D* c : object.GetComponents<Collider2D>()) {
+        if (c->world_ != this) continue;
+        if (c->ownBody_) Impl::Carry(*c->ownBody_, *target().impl_);
         // Trigger overlaps go along: no exit here, no enter there.
-        to.impl_->overlaps.merge(impl_->Detach(c));
-        to.AddCollider(c);
+        target().impl_->overlaps.merge(impl_->Detach(*c));
+        target().AddCollider(*c);
     }
 }
 
@@ -495,7 +490,11 @@ Physics2D& Physics2D::Of(Scene& scene) {
     if (!engine.onParentChanged.target<ParentHook>())
         engine.onParentChanged = ParentHook{engine.onParentChanged};
     Physics2D& world = scene.System<Physics2D>();
-    world.impl_->scene = &scene;
+    Impl& impl = *world.impl_;
+    impl.scene = &scene;
+    if (!impl.sceneListener)
+        impl.sceneListener =
+            engine.onSceneChanged.AddListener([&world](GameObject& o) { world.HandOver(o); });
     return world;
 }
 
@@ -574,7 +573,6 @@ void Physics2D::RemoveCollider(Collider2D& c) {
 }
 
 void Physics2D::Simulate(float dt) {
-    HandOver();
     impl_->Sync(dt);
     impl_->world.Step(dt, 8, 3);
     impl_->carried.clear();  // the moved pairs have met again by now

@@ -68,9 +68,9 @@ private:
     // Takes the collider out of the world and reports the exits of its overlaps at once.
     void RemoveCollider(Collider2D& collider);
     void MarkDirty();
-    // Hands bodies and colliders whose objects moved to another scene (DontDestroyOnLoad,
+    // Hands the bodies and colliders of an object that moved to another scene (DontDestroyOnLoad,
     // re-parenting) to that scene's world, with their touching pairs and trigger overlaps.
-    void HandOver();
+    void HandOver(GameObject& object);
 
     std::unique_ptr<Impl> impl_;
 };

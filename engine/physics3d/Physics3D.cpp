@@ -97,8 +97,7 @@ Physics3D::Physics3D() : in_(std::make_unique<Internals>(*this)) {
 }
 
 Physics3D::~Physics3D() {
-    // A scene unloads while objects made persistent since the last step are still here.
-    HandOver();
+    if (sceneListener_) scene_->engine().onSceneChanged.RemoveListener(sceneListener_);
     // Components may outlive the world by a moment (the engine frees them later): take their
     // Bullet objects out now so nothing points back into a dead world.
     btCollisionObjectArray& objects = in_->world.getCollisionObjectArray();
@@ -149,7 +148,7 @@ bool Physics3D::LayersTouch(const btCollisionObject& a, const btCollisionObject&
 }
 
 void Physics3D::Register(Collider& c) {
-    if (!scene_) scene_ = &c.gameObject().scene();
+    if (!scene_) Adopt(c.gameObject().scene());
     c.world_ = this;
     colliders_.emplace_back(&c);
 }
@@ -166,7 +165,7 @@ void Physics3D::Unregister(Collider& c) {
 }
 
 void Physics3D::Register(Rigidbody& b) {
-    if (!scene_) scene_ = &b.gameObject().scene();
+    if (!scene_) Adopt(b.gameObject().scene());
     b.world_ = this;
     b.posed_ = false;
     b.shapeKey_ = 0;
@@ -192,38 +191,37 @@ void Physics3D::Sync() {
     in_->world.updateAabbs();
 }
 
-void Physics3D::HandOver() {
-    if (!scene_) return;
-    std::vector<Ref<Rigidbody>> bodies;
-    std::vector<Ref<Collider>> colliders;
-    for (auto& r : bodies_)
-        if (r && &r->gameObject().scene() != scene_) bodies.push_back(r);
-    for (auto& r : colliders_)
-        if (r && &r->gameObject().scene() != scene_) colliders.push_back(r);
-    for (auto& r : bodies) {
+void Physics3D::Adopt(Scene& scene) {
+    scene_ = &scene;
+    sceneListener_ =
+        scene.engine().onSceneChanged.AddListener([this](GameObject& o) { HandOver(o); });
+}
+
+void Physics3D::HandOver(GameObject& object) {
+    if (&object.scene() == scene_) return;
+    for (Rigidbody* b : object.GetComponents<Rigidbody>()) {
+        if (b->world_ != this) continue;
         // Bullet keeps the body's velocity across leaving one world and entering another.
-        Physics3D& to = r->gameObject().scene().System<Physics3D>();
-        Unregister(*r);
-        to.Register(*r);
+        Unregister(*b);
+        object.scene().System<Physics3D>().Register(*b);
     }
-    for (auto& r : colliders) {
-        Collider& c = *r;
-        Physics3D& to = c.gameObject().scene().System<Physics3D>();
+    for (Collider* c : object.GetComponents<Collider>()) {
+        if (c->world_ != this) continue;
+        Physics3D& to = object.scene().System<Physics3D>();
         // A pair still touching in the new world is not a new contact.
-        const uint64_t k = Key(c.id());
+        const uint64_t k = Key(c->id());
         for (const Pair& p : touching_) {
             if (p.first != k && p.second != k) continue;
             auto at = std::lower_bound(to.touching_.begin(), to.touching_.end(), p);
             if (at == to.touching_.end() || *at != p) to.touching_.insert(at, p);
         }
         std::erase_if(touching_, [k](const Pair& p) { return p.first == k || p.second == k; });
-        Unregister(c);
-        to.Register(c);
+        Unregister(*c);
+        to.Register(*c);
     }
 }
 
 void Physics3D::SyncPoses() {
-    HandOver();
     std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return !r; });
     for (auto& r : bodies_) r->parts_.clear();

@@ -70,16 +70,20 @@ private:
     };
     // Sync without the bounding boxes, which a step recomputes itself.
     void SyncPoses();
-    // Hands bodies and colliders whose objects moved to another scene (DontDestroyOnLoad,
+    // Learns the scene of the objects registered here, and from then on hears of objects
+    // leaving it.
+    void Adopt(Scene& scene);
+    // Hands the bodies and colliders of an object that moved to another scene (DontDestroyOnLoad,
     // re-parenting) to that scene's world, with the pairs they were touching.
-    void HandOver();
+    void HandOver(GameObject& object);
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& b);
     void Collect();
     void Deliver(Collider& self, Collider& other, const Event& e, bool selfIsA);
 
     std::unique_ptr<Internals> in_;
-    Scene* scene_ = nullptr;  // the scene of the objects registered here (set by the first)
+    Scene* scene_ = nullptr;      // the scene of the objects registered here (set by the first)
+    uint64_t sceneListener_ = 0;  // on the engine's onSceneChanged, once scene_ is known
     Vector3 gravity_{0, -9.81f, 0};
     std::array<uint32_t, 32> touches_;
     std::vector<Ref<Collider>> colliders_;

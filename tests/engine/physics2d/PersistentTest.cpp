@@ -72,4 +72,39 @@ TEST_F(Persistent, PairsTouchingWhenMovedAreNeitherNewNorLeft) {
     EXPECT_GT(log.Count("stay:zone"), 20);
 }
 
+// How a body reaches the persistent scene without being made persistent itself.
+enum class Carried { WithItsParent, ReparentedUnderAPersistentObject };
+
+class CarriedBodies : public World, public ::testing::WithParamInterface<Carried> {};
+
+TEST_P(CarriedBodies, AFallingChildGoesOnFallingInThePersistentWorld) {
+    engine.RegisterScene("Next", [](Scene&) {});
+    GameObject& floor = Object("floor", {0, -0.5f});
+    Box(floor, {20, 1});
+    GameObject& holder = Object("holder", {0, 0});
+    const bool withParent = GetParam() == Carried::WithItsParent;
+    if (!withParent) engine.DontDestroyOnLoad(holder);
+    GameObject& crate = Object("crate", {0, 4}, withParent ? &holder.transform() : nullptr);
+    Rigidbody2D& body = Body(crate);
+    Box(crate, {1, 1});
+    auto& log = crate.AddComponent<ContactLog>();
+    engine.DontDestroyOnLoad(floor);
+    Frames(18);
+    if (withParent)
+        engine.DontDestroyOnLoad(holder);
+    else
+        crate.transform().SetParent(&holder.transform());
+    const float speed = body.velocity().y;
+    ASSERT_LT(speed, -2.0f);
+    ASSERT_TRUE(engine.LoadSceneNow("Next"));
+    EXPECT_EQ(body.velocity().y, speed);
+    Frames(120);
+    EXPECT_NEAR(Pos(crate).y, 0.5f, 0.05f);  // it landed on the floor, which went first
+    EXPECT_EQ(log.events, std::vector<std::string>{"hit:floor"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CarriedBodies,
+                         ::testing::Values(Carried::WithItsParent,
+                                           Carried::ReparentedUnderAPersistentObject));
+
 }  // namespace p2d

@@ -78,4 +78,39 @@ TEST(PersistentBodies, AControllerMovedWithItsGroundStandsOnItAtOnce) {
     EXPECT_NEAR(player.transform().position().y, 1.0f, 0.05f);
 }
 
+// How a body reaches the persistent scene without being made persistent itself.
+enum class Carried { WithItsParent, ReparentedUnderAPersistentObject };
+
+class CarriedBodies : public ::testing::TestWithParam<Carried> {};
+
+TEST_P(CarriedBodies, AFallingChildGoesOnFallingInThePersistentWorld) {
+    Persistent w;
+    GameObject& ground = w.Ground();
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    GameObject& holder = w.engine.CreateObject("Holder");
+    const bool withParent = GetParam() == Carried::WithItsParent;
+    if (!withParent) w.engine.DontDestroyOnLoad(holder);
+    GameObject& ball = w.Box("Ball", {0, 4, 0});
+    if (withParent) ball.transform().SetParent(&holder.transform());
+    auto& ballLog = ball.AddComponent<ContactLog>();
+    w.engine.DontDestroyOnLoad(ground);
+    w.Run(0.3f);
+    if (withParent)
+        w.engine.DontDestroyOnLoad(holder);
+    else
+        ball.transform().SetParent(&holder.transform());
+    const float speed = ball.GetComponent<Rigidbody>()->velocity().y;
+    ASSERT_LT(speed, -2.0f);
+    ASSERT_TRUE(w.engine.LoadSceneNow("Next"));
+    EXPECT_EQ(ball.GetComponent<Rigidbody>()->velocity().y, speed);
+    w.Run(2.0f);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);  // on the ground, which went first
+    EXPECT_EQ(ballLog.collisions, std::vector<std::string>{"Ground"});
+    EXPECT_EQ(groundLog.collisions, std::vector<std::string>{"Ball"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CarriedBodies,
+                         ::testing::Values(Carried::WithItsParent,
+                                           Carried::ReparentedUnderAPersistentObject));
+
 }  // namespace
