@@ -55,8 +55,8 @@ void DesktopHost::Call(std::string_view method, std::vector<engine::HostArg> arg
 
 void DesktopHost::Share(engine::SharedImage image, std::string imageName, std::string message,
                         std::string subject) {
-    Call("share", {imageName, std::move(message), std::move(subject)});
-    Call("showToast", {shareSheet_.Save(image, imageName).toast});
+    engine::ShareThroughSheet(*this, shareSheet_, image, std::move(imageName), std::move(message),
+                              std::move(subject));
 }
 
 bool DesktopHost::AnswerQuery(std::string_view method) {

@@ -39,8 +39,8 @@ void AutoHost::Call(std::string_view method, std::vector<HostArg> args) {
 
 void AutoHost::Share(SharedImage image, std::string imageName, std::string message,
                      std::string subject) {
-    Call("share", {imageName, std::move(message), std::move(subject)});
-    Call("showToast", {shareSheet_.Save(image, imageName).toast});
+    ShareThroughSheet(*this, shareSheet_, image, std::move(imageName), std::move(message),
+                      std::move(subject));
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #include "engine/host/ShareSheet.h"
 
+#include "engine/core/LocalStamp.h"
 #include "engine/core/Log.h"
+#include "engine/host/HostActivity.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -59,15 +60,6 @@ std::string FileStem(std::string_view imageName) {
     log::Warn("share: the image name \"{}\" is no plain file name; saving as \"{}\"", imageName,
               kDefaultName);
     return std::string(kDefaultName);
-}
-
-std::string LocalStamp(ShareSheet::Clock::time_point now) {
-    const std::time_t t = ShareSheet::Clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local);
-    return text;
 }
 
 struct FileCloser {
@@ -134,7 +126,7 @@ ShareSaveResult ShareSheet::Save(const SharedImage& image, std::string_view imag
         log::Error("share: \"{}\" came without a picture; nothing is saved", imageName);
         return result;
     }
-    const std::string stem = FileStem(imageName) + "-" + LocalStamp(now);
+    const std::string stem = FileStem(imageName) + "-" + LocalStamp(now, "%Y-%m-%d_%H-%M-%S");
     const fs::path pictures = pictures_.empty() ? UserPicturesFolder() : pictures_;
     std::vector<fs::path> folders{pictures};
     if (fallback_ != pictures) folders.push_back(fallback_);
@@ -156,6 +148,12 @@ ShareSaveResult ShareSheet::Save(const SharedImage& image, std::string_view imag
         "fallback: '{}')",
         imageName, pictures.string(), fallback_.string());
     return result;
+}
+
+void ShareThroughSheet(HostActivity& host, const ShareSheet& sheet, const SharedImage& image,
+                       std::string imageName, std::string message, std::string subject) {
+    host.Call("share", {imageName, std::move(message), std::move(subject)});
+    host.Call("showToast", {sheet.Save(image, imageName).toast});
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class HostActivity;
+
 // The pictures folder of the freedesktop user folders: XDG_PICTURES_DIR of
 // `configHome`/user-dirs.dirs ("$HOME/..." or an absolute path), else `home`/Pictures.
 // `configHome` empty means `home`/.config. Empty when `home` is empty and the file names none.
@@ -46,5 +48,11 @@ private:
     std::filesystem::path pictures_;
     std::filesystem::path fallback_;
 };
+
+// What a stand-in host does with a shared picture: records the call
+// "share"(imageName, message, subject) on `host`, saves the picture through `sheet` and toasts
+// the outcome with the call "showToast".
+void ShareThroughSheet(HostActivity& host, const ShareSheet& sheet, const SharedImage& image,
+                       std::string imageName, std::string message, std::string subject);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/prefs/MoveAside.h"
 
+#include "engine/core/LocalStamp.h"
+
 #include <array>
-#include <ctime>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -28,19 +30,11 @@ bool Taken(const fs::path& path) {
     return false;
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 }  // namespace
 
 std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
-    const fs::path base = WithSuffix(file, ".corrupt-" + Timestamp());
+    const fs::path base = WithSuffix(
+        file, ".corrupt-" + LocalStamp(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S"));
     fs::path aside = base;
     for (int n = 2; Taken(aside); ++n) {
         aside = WithSuffix(base, "-");
