@@ -11,18 +11,26 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 
 namespace engine::art {
 namespace {
 
 enum class State { Fresh, Painting, Painted, Failed };
 
+// Entries are never removed and keep their address (map nodes), so a thread may remember where
+// a name's entry is and read its state without the registry's lock.
 struct Entry {
     Painter painter;
     // Kept at one address for the app's life, so a backend may hold the pointer; a repaint
     // (after a replacement) fills it again with a new revision.
     std::unique_ptr<Picture> picture = std::make_unique<Picture>();
-    State state = State::Fresh;
+    // Changed only under the registry's lock. Painted is stored after the picture is filled, so
+    // a reader that loads it without the lock sees the whole picture.
+    std::atomic<State> state{State::Fresh};
+    // Some painter's picture was published here: workers leave it to the main thread, which may
+    // be drawing it.
+    bool everPainted = false;
     // Bumped by every registration, so a paint of a replaced painter is not kept.
     uint32_t generation = 0;
 };
@@ -57,7 +65,7 @@ Entry* Ensure(Registry& r, std::unique_lock<std::mutex>& lock, std::string_view 
     if (it == r.entries.end()) return nullptr;
     Entry& e = it->second;
     r.painted.wait(lock, [&] { return e.state != State::Painting; });
-    if (e.state != State::Fresh || (onlyNeverPainted && e.picture->revision != 0)) return &e;
+    if (e.state != State::Fresh || (onlyNeverPainted && e.everPainted)) return &e;
 
     e.state = State::Painting;
     const uint32_t generation = e.generation;
@@ -80,7 +88,8 @@ Entry* Ensure(Registry& r, std::unique_lock<std::mutex>& lock, std::string_view 
     } else {
         *e.picture = std::move(fresh);
         e.picture->revision = ++r.revision;
-        e.state = State::Painted;
+        e.everPainted = true;
+        e.state.store(State::Painted, std::memory_order_release);
         if (e.picture->empty() ||
             e.picture->pixels.size() !=
                 static_cast<size_t>(e.picture->width) * static_cast<size_t>(e.picture->height))
@@ -88,6 +97,34 @@ Entry* Ensure(Registry& r, std::unique_lock<std::mutex>& lock, std::string_view 
     }
     r.painted.notify_all();
     return &e;
+}
+
+// The entries this thread has asked for by name. Get looks here first and, for a picture that
+// is painted (or failed), answers without the registry's lock: the drawer asks for every
+// picture every frame.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using KnownEntries = std::unordered_map<std::string, const Entry*, NameHash, std::equal_to<>>;
+
+KnownEntries& ThisThreadsEntries() {
+    thread_local KnownEntries known;
+    return known;
+}
+
+const Picture* GetLocked(std::string_view name, KnownEntries& known) {
+    Registry& r = TheRegistry();
+    std::unique_lock lock(r.mutex);
+    Entry* e = Ensure(r, lock, name, false);
+    if (!e) {
+        WarnOnce(r, name, "is not registered");
+        return nullptr;
+    }
+    // A replacement registered while a worker painted the old painter: paint the new one now.
+    if (e->state == State::Fresh) e = Ensure(r, lock, name, false);
+    known.try_emplace(std::string(name), e);
+    return e->state == State::Painted ? e->picture.get() : nullptr;
 }
 
 }  // namespace
@@ -109,16 +146,20 @@ bool Has(std::string_view name) {
 }
 
 const Picture* Get(std::string_view name) {
-    Registry& r = TheRegistry();
-    std::unique_lock lock(r.mutex);
-    Entry* e = Ensure(r, lock, name, false);
-    if (!e) {
-        WarnOnce(r, name, "is not registered");
-        return nullptr;
+    KnownEntries& known = ThisThreadsEntries();
+    if (auto it = known.find(name); it != known.end()) {
+        const Entry& e = *it->second;
+        switch (e.state.load(std::memory_order_acquire)) {
+            case State::Painted:
+                return e.picture.get();
+            case State::Failed:
+                return nullptr;
+            case State::Fresh:
+            case State::Painting:
+                break;  // replaced since, or being painted: the locked path paints or waits
+        }
     }
-    // A replacement registered while a worker painted the old painter: paint the new one now.
-    if (e->state == State::Fresh) e = Ensure(r, lock, name, false);
-    return e->state == State::Painted ? e->picture.get() : nullptr;
+    return GetLocked(name, known);
 }
 
 std::vector<std::string> Names() {
@@ -152,8 +193,7 @@ Prewarm::Prewarm(unsigned threads) : work_(std::make_unique<Work>()) {
         Registry& r = TheRegistry();
         std::lock_guard lock(r.mutex);
         for (const auto& [name, entry] : r.entries)
-            if (entry.state == State::Fresh && entry.picture->revision == 0)
-                work_->names.push_back(name);
+            if (entry.state == State::Fresh && !entry.everPainted) work_->names.push_back(name);
     }
     for (unsigned i = 0; i < std::max(1u, threads); ++i)
         work_->threads.emplace_back([work = work_.get()] { work->Run(); });

@@ -20,6 +20,9 @@ using Painter = std::function<Picture()>;
 void Register(std::string name, Painter painter);
 bool Has(std::string_view name);
 // The picture of that name, painted on first use; nullptr (and one warning) for an unknown name.
+// Once a thread has asked for a name, asking again for it while it is painted takes no lock
+// (each thread remembers where the names it asked for are); the first ask, a picture being
+// painted and a replaced painter go through the registry's lock.
 const Picture* Get(std::string_view name);
 std::vector<std::string> Names();
 

@@ -151,3 +151,55 @@ TEST(ArtPrewarm, LeavesAPaintedPictureAndAReplacementToTheMainThread) {
     EXPECT_EQ(art::Get("test/prewarm/kept"), kept);
     EXPECT_EQ(firstPaints, 1);
 }
+
+TEST(ArtPrewarm, PaintsAheadWithoutAnyGet) {
+    std::atomic<int> painted{0};
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.emplace_back("test/ahead/");
+        names.back() += std::to_string(i);
+        art::Register(names.back(), [&painted] {
+            ++painted;
+            return Solid(2, 2, 0xff445566u);
+        });
+    }
+    { art::Prewarm(2).Wait(); }
+    EXPECT_EQ(painted.load(), 8);  // the workers did it, no frame had to
+    for (const std::string& name : names) EXPECT_NE(art::Get(name), nullptr);
+    EXPECT_EQ(painted.load(), 8);
+}
+
+TEST(ArtPrewarm, ThreadsReadingWhileWorkersPaintEachGetWholePictures) {
+    std::atomic<int> painted{0};
+    std::vector<std::string> names;
+    for (int i = 0; i < 32; ++i) {
+        names.emplace_back("test/readers/");
+        names.back() += std::to_string(i);
+        art::Register(names.back(), [&painted, i] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++painted;
+            return Solid(1 + i, 3, 0xff000000u + static_cast<uint32_t>(i));
+        });
+    }
+    for (size_t i = 0; i < names.size(); i += 4) ASSERT_NE(art::Get(names[i]), nullptr);  // warm
+    std::atomic<int> wrong{0};
+    {
+        art::Prewarm prewarm(2);
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 3; ++t)
+            readers.emplace_back([&names, &wrong, t] {
+                for (int round = 0; round < 20; ++round)
+                    for (size_t k = 0; k < names.size(); ++k) {
+                        const size_t i = (k * 7 + static_cast<size_t>(t)) % names.size();
+                        const art::Picture* p = art::Get(names[i]);
+                        if (!p || p->width != static_cast<int>(i) + 1 ||
+                            p->pixels.size() != static_cast<size_t>(p->width) * 3 ||
+                            p->pixels.back() != 0xff000000u + static_cast<uint32_t>(i))
+                            ++wrong;
+                    }
+            });
+        for (std::thread& r : readers) r.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(painted.load(), 32);  // never twice, whoever got there first
+}
