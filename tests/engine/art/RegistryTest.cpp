@@ -9,7 +9,9 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace art = engine::art;
 
@@ -27,6 +29,30 @@ size_t LinesMentioning(const engine::log::Capture& log, std::string_view text) {
     return static_cast<size_t>(
         std::count_if(log.lines().begin(), log.lines().end(),
                       [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+// Registers `count` pictures "<prefix><i>": picture i is (1 + i) × 3 pixels of colour i. Each
+// paint waits `pause` and then counts in `painted`.
+std::vector<std::string> RegisterNumbered(std::string_view prefix, int count,
+                                          std::atomic<int>& painted,
+                                          std::chrono::microseconds pause) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.emplace_back(prefix);
+        names.back() += std::to_string(i);
+        art::Register(names.back(), [&painted, pause, i] {
+            std::this_thread::sleep_for(pause);
+            ++painted;
+            return Solid(1 + i, 3, 0xff000000u + static_cast<uint32_t>(i));
+        });
+    }
+    return names;
+}
+
+// Whether `p` is picture i of RegisterNumbered, whole.
+bool IsNumbered(const art::Picture* p, size_t i) {
+    return p && p->width == static_cast<int>(i) + 1 && p->pixels.size() == (i + 1) * 3 &&
+           p->pixels.back() == 0xff000000u + static_cast<uint32_t>(i);
 }
 
 }  // namespace
@@ -154,33 +180,17 @@ TEST(ArtPrewarm, LeavesAPaintedPictureAndAReplacementToTheMainThread) {
 
 TEST(ArtPrewarm, PaintsAheadWithoutAnyGet) {
     std::atomic<int> painted{0};
-    std::vector<std::string> names;
-    for (int i = 0; i < 8; ++i) {
-        names.emplace_back("test/ahead/");
-        names.back() += std::to_string(i);
-        art::Register(names.back(), [&painted] {
-            ++painted;
-            return Solid(2, 2, 0xff445566u);
-        });
-    }
+    const std::vector<std::string> names = RegisterNumbered("test/ahead/", 8, painted, {});
     { art::Prewarm(2).Wait(); }
     EXPECT_EQ(painted.load(), 8);  // the workers did it, no frame had to
-    for (const std::string& name : names) EXPECT_NE(art::Get(name), nullptr);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(IsNumbered(art::Get(names[i]), i));
     EXPECT_EQ(painted.load(), 8);
 }
 
 TEST(ArtPrewarm, ThreadsReadingWhileWorkersPaintEachGetWholePictures) {
     std::atomic<int> painted{0};
-    std::vector<std::string> names;
-    for (int i = 0; i < 32; ++i) {
-        names.emplace_back("test/readers/");
-        names.back() += std::to_string(i);
-        art::Register(names.back(), [&painted, i] {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            ++painted;
-            return Solid(1 + i, 3, 0xff000000u + static_cast<uint32_t>(i));
-        });
-    }
+    const std::vector<std::string> names =
+        RegisterNumbered("test/readers/", 32, painted, std::chrono::microseconds(200));
     for (size_t i = 0; i < names.size(); i += 4) ASSERT_NE(art::Get(names[i]), nullptr);  // warm
     std::atomic<int> wrong{0};
     {
@@ -191,11 +201,7 @@ TEST(ArtPrewarm, ThreadsReadingWhileWorkersPaintEachGetWholePictures) {
                 for (int round = 0; round < 20; ++round)
                     for (size_t k = 0; k < names.size(); ++k) {
                         const size_t i = (k * 7 + static_cast<size_t>(t)) % names.size();
-                        const art::Picture* p = art::Get(names[i]);
-                        if (!p || p->width != static_cast<int>(i) + 1 ||
-                            p->pixels.size() != static_cast<size_t>(p->width) * 3 ||
-                            p->pixels.back() != 0xff000000u + static_cast<uint32_t>(i))
-                            ++wrong;
+                        if (!IsNumbered(art::Get(names[i]), i)) ++wrong;
                     }
             });
         for (std::thread& r : readers) r.join();
