@@ -112,6 +112,7 @@ struct Physics2D::Impl : b2ContactListener {
     std::set<PairKey> carried;
     Scene* scene = nullptr;      // the scene this world belongs to (set by Physics2D::Of)
     uint64_t sceneListener = 0;  // on the engine's onSceneChanged, once the scene is known
+    std::vector<Ref<GameObject>> leaving;  // moved to another scene since the last step
     bool dirty = true;
     uint64_t matrixVersion = g_matrixVersion;
 
@@ -443,6 +444,8 @@ struct Physics2D::Impl : b2ContactListener {
 Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
 
 Physics2D::~Physics2D() {
+    // A scene unloads while objects made persistent since the last step are still here.
+    HandOver();
     if (impl_->sceneListener)
         impl_->scene->engine().onSceneChanged.RemoveListener(impl_->sceneListener);
     // The world goes with its bodies; the components that still point at them forget them.
@@ -451,6 +454,18 @@ Physics2D::~Physics2D() {
     for (auto& r : impl_->colliders)
         if (Collider2D* c = r.get())
             c->fixture_ = nullptr, c->ownBody_ = nullptr, c->world_ = nullptr;
+}
+
+void Physics2D::Leaving(GameObject& object) {
+    // Which of its parts are here is asked when it is handed over: it may come back first.
+    if (&object.scene() != impl_->scene) impl_->leaving.emplace_back(object);
+}
+
+void Physics2D::HandOver() {
+    std::vector<Ref<GameObject>> leaving;
+    leaving.swap(impl_->leaving);
+    for (auto& r : leaving)
+        if (GameObject* o = r.get()) HandOver(*o);
 }
 
 void Physics2D::HandOver(GameObject& object) {
@@ -494,7 +509,7 @@ Physics2D& Physics2D::Of(Scene& scene) {
     impl.scene = &scene;
     if (!impl.sceneListener)
         impl.sceneListener =
-            engine.onSceneChanged.AddListener([&world](GameObject& o) { world.HandOver(o); });
+            engine.onSceneChanged.AddListener([&world](GameObject& o) { world.Leaving(o); });
     return world;
 }
 
@@ -573,6 +588,7 @@ void Physics2D::RemoveCollider(Collider2D& c) {
 }
 
 void Physics2D::Simulate(float dt) {
+    HandOver();
     impl_->Sync(dt);
     impl_->world.Step(dt, 8, 3);
     impl_->carried.clear();  // the moved pairs have met again by now

@@ -68,8 +68,13 @@ private:
     // Takes the collider out of the world and reports the exits of its overlaps at once.
     void RemoveCollider(Collider2D& collider);
     void MarkDirty();
-    // Hands the bodies and colliders of an object that moved to another scene (DontDestroyOnLoad,
-    // re-parenting) to that scene's world, with their touching pairs and trigger overlaps.
+    // Told of every object that moved to another scene: notes it for the next hand-over.
+    void Leaving(GameObject& object);
+    // Hands the bodies and colliders of the objects noted since the last step (DontDestroyOnLoad,
+    // re-parenting) to their new scene's world, with their touching pairs and trigger overlaps:
+    // before the step, so a body moved during this fixed step is not stepped twice in it, and
+    // as the world goes.
+    void HandOver();
     void HandOver(GameObject& object);
 
     std::unique_ptr<Impl> impl_;

@@ -97,6 +97,8 @@ Physics3D::Physics3D() : in_(std::make_unique<Internals>(*this)) {
 }
 
 Physics3D::~Physics3D() {
+    // A scene unloads while objects made persistent since the last step are still here.
+    HandOver();
     if (sceneListener_) scene_->engine().onSceneChanged.RemoveListener(sceneListener_);
     // Components may outlive the world by a moment (the engine frees them later): take their
     // Bullet objects out now so nothing points back into a dead world.
@@ -194,7 +196,19 @@ void Physics3D::Sync() {
 void Physics3D::Adopt(Scene& scene) {
     scene_ = &scene;
     sceneListener_ =
-        scene.engine().onSceneChanged.AddListener([this](GameObject& o) { HandOver(o); });
+        scene.engine().onSceneChanged.AddListener([this](GameObject& o) { Leaving(o); });
+}
+
+void Physics3D::Leaving(GameObject& object) {
+    // Which of its parts are here is asked when it is handed over: it may come back first.
+    if (&object.scene() != scene_) leaving_.emplace_back(object);
+}
+
+void Physics3D::HandOver() {
+    std::vector<Ref<GameObject>> leaving;
+    leaving.swap(leaving_);
+    for (auto& r : leaving)
+        if (GameObject* o = r.get()) HandOver(*o);
 }
 
 void Physics3D::HandOver(GameObject& object) {
@@ -222,6 +236,7 @@ void Physics3D::HandOver(GameObject& object) {
 }
 
 void Physics3D::SyncPoses() {
+    HandOver();
     std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return !r; });
     for (auto& r : bodies_) r->parts_.clear();

@@ -73,8 +73,12 @@ private:
     // Learns the scene of the objects registered here, and from then on hears of objects
     // leaving it.
     void Adopt(Scene& scene);
-    // Hands the bodies and colliders of an object that moved to another scene (DontDestroyOnLoad,
-    // re-parenting) to that scene's world, with the pairs they were touching.
+    // Told of every object that moved to another scene: notes it for the next hand-over.
+    void Leaving(GameObject& object);
+    // Hands the bodies and colliders of the objects noted since the last sync (DontDestroyOnLoad,
+    // re-parenting) to their new scene's world, with the pairs they were touching: at the sync,
+    // so a body moved during this fixed step is not stepped twice in it, and as the world goes.
+    void HandOver();
     void HandOver(GameObject& object);
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& b);
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<Internals> in_;
     Scene* scene_ = nullptr;      // the scene of the objects registered here (set by the first)
     uint64_t sceneListener_ = 0;  // on the engine's onSceneChanged, once scene_ is known
+    std::vector<Ref<GameObject>> leaving_;  // moved to another scene since the last sync
     Vector3 gravity_{0, -9.81f, 0};
     std::array<uint32_t, 32> touches_;
     std::vector<Ref<Collider>> colliders_;

@@ -1,8 +1,11 @@
 // Bodies and colliders on objects made persistent go on simulating and reporting contacts in the
 // persistent scene's world after the scene they came from unloads.
 #include "World.h"
+#include "tests/engine/core/SceneMoves.h"
 
 namespace p2d {
+
+using namespace scene_moves;
 
 // The parameter: whether fixed steps run between DontDestroyOnLoad and the load (the world hands
 // the objects over at its next step) or the load follows at once (handed over as the world goes).
@@ -72,9 +75,6 @@ TEST_F(Persistent, PairsTouchingWhenMovedAreNeitherNewNorLeft) {
     EXPECT_GT(log.Count("stay:zone"), 20);
 }
 
-// How a body reaches the persistent scene without being made persistent itself.
-enum class Carried { WithItsParent, ReparentedUnderAPersistentObject };
-
 class CarriedBodies : public World, public ::testing::WithParamInterface<Carried> {};
 
 TEST_P(CarriedBodies, AFallingChildGoesOnFallingInThePersistentWorld) {
@@ -103,8 +103,31 @@ TEST_P(CarriedBodies, AFallingChildGoesOnFallingInThePersistentWorld) {
     EXPECT_EQ(log.events, std::vector<std::string>{"hit:floor"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CarriedBodies,
-                         ::testing::Values(Carried::WithItsParent,
-                                           Carried::ReparentedUnderAPersistentObject));
+INSTANTIATE_TEST_SUITE_P(Ways, CarriedBodies, AllWays());
+
+// Makes whatever enters it persistent, from inside the world's contact dispatch.
+struct PersistOnEnter : Component {
+    void OnTriggerEnter2D(Collider2D& other) override {
+        gameObject().engine().DontDestroyOnLoad(other.gameObject());
+    }
+};
+
+class MovedByAHandler : public World {};
+
+TEST_F(MovedByAHandler, TheBodyIsSteppedOnceInTheFixedStepItMovedIn) {
+    GameObject& mover = Object("mover", {0, 4});
+    Rigidbody2D& body = Body(mover);
+    Circle(mover, 0.25f);
+    GameObject& twin = Object("twin", {3, 4});  // falls alongside, stays where it is
+    Rigidbody2D& twinBody = Body(twin);
+    Circle(twin, 0.25f);
+    GameObject& zone = Object("zone", {0, 3});
+    Box(zone, {2, 0.5f}, true);
+    zone.AddComponent<PersistOnEnter>();
+    Frames(40);
+    ASSERT_EQ(&mover.scene(), &engine.persistentScene());
+    EXPECT_NEAR(Pos(mover).y, Pos(twin).y, 1e-4f);
+    EXPECT_NEAR(body.velocity().y, twinBody.velocity().y, 1e-4f);
+}
 
 }  // namespace p2d

@@ -2,11 +2,13 @@
 // persistent scene's world after the scene they came from unloads.
 #include "World.h"
 #include "engine/physics3d/CharacterController.h"
+#include "tests/engine/core/SceneMoves.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 using namespace engine::testing3d;
+using namespace scene_moves;
 
 namespace {
 
@@ -78,9 +80,6 @@ TEST(PersistentBodies, AControllerMovedWithItsGroundStandsOnItAtOnce) {
     EXPECT_NEAR(player.transform().position().y, 1.0f, 0.05f);
 }
 
-// How a body reaches the persistent scene without being made persistent itself.
-enum class Carried { WithItsParent, ReparentedUnderAPersistentObject };
-
 class CarriedBodies : public ::testing::TestWithParam<Carried> {};
 
 TEST_P(CarriedBodies, AFallingChildGoesOnFallingInThePersistentWorld) {
@@ -109,8 +108,30 @@ TEST_P(CarriedBodies, AFallingChildGoesOnFallingInThePersistentWorld) {
     EXPECT_EQ(groundLog.collisions, std::vector<std::string>{"Ball"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CarriedBodies,
-                         ::testing::Values(Carried::WithItsParent,
-                                           Carried::ReparentedUnderAPersistentObject));
+INSTANTIATE_TEST_SUITE_P(Ways, CarriedBodies, AllWays());
+
+// Makes whatever enters it persistent, from inside the world's contact dispatch.
+struct PersistOnEnter : Component {
+    void OnTriggerEnter(Collider& other) override {
+        gameObject().engine().DontDestroyOnLoad(other.gameObject());
+    }
+};
+
+TEST(PersistentBodies, ABodyMovedByAContactHandlerIsSteppedOnceInThatFixedStep) {
+    World w;
+    GameObject& mover = w.Box("Mover", {0, 4, 0});
+    GameObject& twin = w.Box("Twin", {3, 4, 0});  // falls alongside, stays where it is
+    GameObject& zone = w.engine.CreateObject("Zone");
+    zone.transform().setPosition({0, 3, 0});
+    auto& trigger = zone.AddComponent<BoxCollider>();
+    trigger.setSize({1.5f, 0.5f, 1.5f});
+    trigger.setIsTrigger(true);
+    zone.AddComponent<PersistOnEnter>();
+    w.Run(0.7f);
+    ASSERT_EQ(&mover.scene(), &w.engine.persistentScene());
+    EXPECT_NEAR(mover.transform().position().y, twin.transform().position().y, 1e-4f);
+    EXPECT_NEAR(mover.GetComponent<Rigidbody>()->velocity().y,
+                twin.GetComponent<Rigidbody>()->velocity().y, 1e-4f);
+}
 
 }  // namespace
