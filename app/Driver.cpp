@@ -14,7 +14,9 @@
 
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace arcade {
 
@@ -102,6 +104,46 @@ engine::GameObject* FindByPath(engine::Engine& e, std::string_view path) {
     }
     return nullptr;
 }
+
+// The object a command names by "path" or "name" (inactive ones included); null when absent.
+engine::GameObject* Target(engine::Engine& e, const json& cmd) {
+    if (cmd.contains("path")) return FindByPath(e, Text(cmd, "path"));
+    return e.FindIncludingInactive(Text(cmd, "name"));
+}
+
+// How an answer names that object: at "A/B" or named "B".
+std::string TargetName(const json& cmd) {
+    if (cmd.contains("path")) return "at \"" + Text(cmd, "path") + "\"";
+    return "named \"" + Text(cmd, "name") + "\"";
+}
+
+// The [min, max] ranges an `until` asks of the position's x, y and z (absent: any value).
+struct PositionRanges {
+    std::optional<std::pair<float, float>> axis[3];
+
+    static PositionRanges Of(const json& cmd) {
+        PositionRanges r;
+        const char* names[] = {"x", "y", "z"};
+        for (int i = 0; i < 3; ++i) {
+            auto it = cmd.find(names[i]);
+            if (it == cmd.end()) continue;
+            const std::string bad =
+                std::string("\"") + names[i] + "\" must be [min, max] of finite numbers";
+            if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+                !(*it)[1].is_number())
+                throw CommandError(bad);
+            const double lo = (*it)[0].get<double>(), hi = (*it)[1].get<double>();
+            if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi) throw CommandError(bad);
+            r.axis[i] = std::pair{static_cast<float>(lo), static_cast<float>(hi)};
+        }
+        return r;
+    }
+    bool Hold(const engine::Vector3& p) const {
+        for (int i = 0; i < 3; ++i)
+            if (axis[i] && (p[i] < axis[i]->first || p[i] > axis[i]->second)) return false;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -238,15 +280,37 @@ struct Driver::Impl {
             }
             engine::Host::Call(Text(cmd, "method"), std::move(args));
         } else if (name == "find") {
-            engine::GameObject* o = nullptr;
-            if (cmd.contains("path")) {
-                o = FindByPath(e, Text(cmd, "path"));
-                if (!o) throw CommandError("no object at \"" + Text(cmd, "path") + "\"");
-            } else {
-                o = e.FindIncludingInactive(Text(cmd, "name"));
-                if (!o) throw CommandError("no object named \"" + Text(cmd, "name") + "\"");
-            }
+            engine::GameObject* o = Target(e, cmd);
+            if (!o) throw CommandError("no object " + TargetName(cmd));
             out = Describe(*o);
+        } else if (name == "until") {
+            // Runs frames until the object is there and its position lies in the ranges, so a
+            // script can wait for a moving thing instead of counting frames.
+            const float within = Number(cmd, "within");
+            if (within < 0 || within > 1e5)
+                throw CommandError("\"within\" must be between 0 and 100000 seconds");
+            const PositionRanges ranges = PositionRanges::Of(cmd);
+            std::optional<bool> shown;
+            if (cmd.contains("active")) {
+                if (!cmd["active"].is_boolean())
+                    throw CommandError("\"active\" must be true or false");
+                shown = cmd["active"].get<bool>();
+            }
+            auto met = [&](engine::GameObject* o) {
+                return o && ranges.Hold(o->transform().position()) &&
+                       (!shown || o->activeInHierarchy() == *shown);
+            };
+            const int most = static_cast<int>(std::ceil(within / d.dt_ - 1e-4f));
+            engine::GameObject* o = Target(e, cmd);
+            for (int i = 0; i < most && !met(o); ++i) {
+                RunFrames(d, 1);
+                o = Target(e, cmd);
+            }
+            if (!met(o))
+                throw CommandError("no object " + TargetName(cmd) + " met the condition within " +
+                                   json(within).dump() + " s");
+            out = Describe(*o);
+            out["frame"] = e.time().frameCount;
         } else if (name == "texts") {
             json list = json::array();
             for (const engine::Text* t : engine::DrawnTexts(e))
