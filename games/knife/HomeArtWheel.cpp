@@ -2,6 +2,7 @@
 // pointer, the hub, the panel behind it, and the reward panel.
 #include "engine/art/Art.h"
 #include "engine/art/UiArt.h"
+#include "engine/core/Math.h"
 #include "games/knife/HomeArt.h"
 #include "games/knife/HomeArtKit.h"
 
@@ -27,13 +28,13 @@ Picture Wheel() {
         // A lighter wedge down the middle gives the segment a soft ridge.
         c.Fill(Path().Sector(o, r, 0, mid - 6, mid + 6), Hex(0xffffff, 0.08f));
         c.Line(o,
-               {o.x + r * std::cos((mid - 30) * 3.14159265f / 180),
-                o.y + r * std::sin((mid - 30) * 3.14159265f / 180)},
+               {o.x + r * std::cos((mid - 30) * engine::math::kDeg2Rad),
+                o.y + r * std::sin((mid - 30) * engine::math::kDeg2Rad)},
                6, Hex(0xfff4d6, 0.9f));
     }
     // A coin near the rim of each segment, growing with its reward.
     for (int i = 0; i < 6; ++i) {
-        const float mid = (-90 + 60.0f * static_cast<float>(i)) * 3.14159265f / 180;
+        const float mid = (-90 + 60.0f * static_cast<float>(i)) * engine::math::kDeg2Rad;
         const Point at{o.x + 300 * std::cos(mid), o.y + 300 * std::sin(mid)};
         const float size = 62 + 6.0f * static_cast<float>(i);
         const Picture coin = engine::art::ui::Coin(static_cast<int>(size));
@@ -54,7 +55,7 @@ Picture Rim() {
     c.StrokeCircle(o, 438, 4, Hex(0x7a3e06));
     c.StrokeCircle(o, 398, 4, Hex(0x7a3e06));
     for (int i = 0; i < 24; ++i) {
-        const float a = static_cast<float>(i) * 15 * 3.14159265f / 180;
+        const float a = static_cast<float>(i) * 15 * engine::math::kDeg2Rad;
         const Point b{o.x + 418 * std::cos(a), o.y + 418 * std::sin(a)};
         const bool lit = i % 2 == 0;
         c.FillCircle(b, 16,

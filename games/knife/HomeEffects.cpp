@@ -1,6 +1,7 @@
 #include "games/knife/HomeEffects.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Builders.h"
 #include "engine/ui/Image.h"
@@ -38,7 +39,8 @@ void HomeGiftEffect::Start() {
             engine::DOFade(*image, 0, 0.8f).SetDelay(1.1f);
             continue;
         }
-        const float a = 6.2831853f * static_cast<float>(child->GetSiblingIndex()) / kApples;
+        const float a =
+            2 * engine::math::kPi * static_cast<float>(child->GetSiblingIndex()) / kApples;
         const engine::Vector3 to{std::cos(a) * 330, std::sin(a) * 330, 0};
         engine::DOLocalMove(*child, to, 0.7f).SetEase(engine::Ease::OutCubic);
         engine::DOFade(*image, 0, 0.6f).SetDelay(1.2f);

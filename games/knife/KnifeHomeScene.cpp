@@ -5,6 +5,7 @@
 #include "games/knife/KnifeHomeScene.h"
 
 #include "engine/audio/AudioClips.h"
+#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -144,7 +145,7 @@ WheelWorld BuildWheelWorld(engine::Scene& scene, LuckyRoll& roll) {
         WorldSprite(world, "Wheel", home_art::kWheel, {kWheelSize, kWheelSize}, {0, 0, 0}, 1);
     for (int i = 0; i < 6; ++i) {
         // Reward1 at the top, the others clockwise, as painted.
-        const float a = (90.0f - 60.0f * static_cast<float>(i)) * 3.14159265f / 180;
+        const float a = (90.0f - 60.0f * static_cast<float>(i)) * engine::math::kDeg2Rad;
         std::string name = "Reward";
         name += std::to_string(i + 1);
         GameObject& segment = wheel.gameObject().CreateChild(std::move(name));

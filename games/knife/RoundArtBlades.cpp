@@ -2,6 +2,7 @@
 // tell apart at a glance in the shop. Painted blade up in 96 × 384 pixels: tip at the top, the
 // guard at y ≈ 244, the handle below.
 #include "engine/art/Art.h"
+#include "engine/core/Math.h"
 #include "games/knife/RoundArt.h"
 
 #include <array>
@@ -93,7 +94,7 @@ Path BladePath(Shape shape) {
             for (int i = 0; i <= 20; ++i) {
                 const float t = static_cast<float>(i) / 20;
                 const float y = 8 + t * (kGuardY - 8);
-                const float w = 4 + 16 * std::sqrt(t) + 7 * std::sin(t * 5 * 3.14159f);
+                const float w = 4 + 16 * std::sqrt(t) + 7 * std::sin(t * 5 * engine::math::kPi);
                 right.push_back({kCx + w, y});
                 left.push_back({kCx - w + 2, y});
             }
