@@ -118,8 +118,22 @@ void Circle::PlaceLayout() {
 }
 
 void Circle::OnKnifeHit(Knife& knife) {
-    // A knife that lands while the disc is still growing in must not grow with it.
+    // A knife that lands while the disc is still growing in must not grow with it: the disc
+    // takes its full size at once, and the knife moves out with the rim, so it sits as deep in
+    // the wood as any other.
+    const float before = transform().lossyScale().x;
     growth.Complete();
+    const float grown = transform().lossyScale().x - before;
+    if (grown > 0) {
+        if (auto* rim = GetComponent<engine::CircleCollider2D>()) {
+            const engine::Vector3 centre = transform().position();
+            engine::Vector3 out = knife.transform().position() - centre;
+            out.z = 0;
+            if (glm::length(out) > 1e-4f)
+                knife.transform().setPosition(knife.transform().position() +
+                                              glm::normalize(out) * (rim->radius() * grown));
+        }
+    }
     if (engine::Rigidbody2D* body = knife.body()) {
         body->setBodyType(engine::RigidbodyType2D::Kinematic);
         body->setVelocity({0, 0});

@@ -204,7 +204,9 @@ void BuildDisc(engine::GameObject& root, const DiscRow& row, const DiscLook& loo
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();
     renderer.setSprite({boss ? look.picture : "knife/round/wood", {1, 1}});
     renderer.setSortingOrder(knifebody::kDiscSortingOrder);
-    root.AddComponent<engine::CircleCollider2D>().setRadius(0.5f);
+    // The collider lies a little inside the painted rim (0.485): knives stop where the blade
+    // is well into the wood, their tips hidden in the disc.
+    root.AddComponent<engine::CircleCollider2D>().setRadius(knifebody::kDiscColliderRadius);
     auto& circle = root.AddComponent<Circle>();
     circle.totalKnife = row.knives;
     circle.RandomRotation = row.turn;

@@ -71,6 +71,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     bool ReceiveMessage(std::string_view method, std::string_view argument) override;
 
     void startGame();
@@ -97,6 +98,8 @@ public:
     static constexpr int kContinueCoins = 200;
     // Seconds between two steps of the continue countdown (0.01 of the fill each).
     static constexpr double kTimerStep = 0.034;
+    // The physics step while the round is up: one a frame at the 60 frames a second it asks for.
+    static constexpr float kFixedStep = 1.0f / 60;
 
 private:
     void spawnCircle();

@@ -16,11 +16,16 @@ struct Part {
     engine::Vector2 size;
     engine::Vector2 offset;
 };
-// The guard sits 0.063 below the centre; the tip is 0.275 above it.
+// The guard sits 0.063 below the centre; the tip is 0.275 above it. The blade's collider stops
+// 0.1 short of the tip, so a thrown knife sinks as deep into the wood as the knives a disc
+// starts with (placed 0.12 disc units beyond the rim at 0.65 of the disc's scale).
 inline const std::array<Part, 2> kParts{{
-    {"Blade", {0.07f, 0.30f}, {0, 0.086f}},
+    {"Blade", {0.07f, 0.238f}, {0, 0.055f}},
     {"Handle", {0.05f, 0.21f}, {0, -0.17f}},
 }};
+
+// The disc's circle collider, in disc units (its picture is 1 × 1, the wood's edge at 0.485).
+inline constexpr float kDiscColliderRadius = 0.48f;
 
 // N·s: a thrown knife (0.1 kg at its thrown size) leaves at about 38 m/s and reaches the disc
 // in five or six frames.

@@ -3,8 +3,10 @@
 // boss banners, the continue offer and the game-over panel lie hidden over it.
 //
 // The camera sees 10 world units from bottom to top (5.625 across on the 1080 × 1920 canvas):
-// one unit is 192 canvas pixels. The disc's centre sits 1.6 above the middle and the knife
-// waits 3.3 below it, so a throw crosses about 3.1 units in five frames.
+// one unit is 192 canvas pixels. The disc's centre sits 1.1 above the middle and the knife
+// waits 3.3 below it, so a throw crosses about 2.8 units in five frames. A knife stuck at the
+// top of the disc reaches 2.3 units above its centre (canvas y 1610, as the disc bobs): the
+// level label and its icons sit above that, under the score and the apples.
 #include "games/knife/KnifeRoundScene.h"
 
 #include "engine/audio/AudioClips.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr engine::Vector3 kDiscAt{0, 1.6f, 0};
+constexpr engine::Vector3 kDiscAt{0, 1.1f, 0};
 constexpr engine::Vector3 kKnifeAt{0, -3.3f, 0};
 const engine::Color kIconActive = engine::Color::Hex(0xffc83d);
 const engine::Color kIconNormal = engine::Color::Hex(0x8a9bb0);
@@ -51,14 +53,14 @@ engine::GameObject& Dim(engine::GameObject& canvas, std::string name) {
 void BuildHud(engine::GameObject& canvas, GamePlayManager& manager) {
     manager.lblScore = &MakeText(canvas, "lblScore", {{250, 1800}, {400, 130}}, "0",
                                  textsize::kHero, palette::kCream, engine::TextAnchor::MiddleLeft);
-    manager.lblStage = &MakeText(canvas, "lblStage", {{540, 1690}, {700, 80}}, "关卡 1",
+    manager.lblStage = &MakeText(canvas, "lblStage", {{540, 1745}, {700, 80}}, "关卡 1",
                                  textsize::kNumber, kIconNormal);
-    engine::GameObject& icons = MakeGroup(canvas, "stageIcons", {{540, 1615}, {420, 90}});
+    engine::GameObject& icons = MakeGroup(canvas, "stageIcons", {{540, 1665}, {420, 90}});
     for (int i = 0; i < 5; ++i) {
         const bool boss = i == 4;
         std::string name = "StageIcon";
         name += std::to_string(i + 1);
-        const engine::Vector2 at{380 + static_cast<float>(i) * 80, 1615};
+        const engine::Vector2 at{380 + static_cast<float>(i) * 80, 1665};
         manager.stageIcons.emplace_back(&MakeDecor(
             icons, std::move(name), {at, boss ? engine::Vector2{84, 84} : engine::Vector2{52, 52}},
             boss ? "knife/round/stage_boss" : "knife/round/stage_dot", kIconNormal));

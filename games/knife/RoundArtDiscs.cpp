@@ -1,8 +1,10 @@
 // The discs of the round, painted 540 × 540 (the size they show at on the 1080-wide canvas):
 // plain and blue wood, and the six bosses, each its own thing — a cheese, a pizza, an iron
-// shield, an orange, a watermelon and a tyre. The body fills the picture's middle 520 pixels so
-// the collider (half the picture's width) matches what is seen.
+// shield, an orange, a watermelon and a tyre. The body fills the picture's middle 524 pixels;
+// the disc's collider (0.48 of the picture's width, KnifeBody.h) lies just inside it, so a
+// knife stops with its tip in the wood.
 #include "engine/art/Art.h"
+#include "engine/core/Math.h"
 #include "games/knife/RoundArt.h"
 
 #include <cmath>
@@ -22,7 +24,7 @@ constexpr Point kO{270, 270};
 constexpr float kR = 262;
 
 Point Polar(Point o, float r, float degrees) {
-    const float a = degrees * 3.14159265f / 180;
+    const float a = degrees * engine::math::kDeg2Rad;
     return {o.x + r * std::cos(a), o.y + r * std::sin(a)};
 }
 

@@ -40,13 +40,13 @@ art::Picture AppleArt() {
 art::Picture Background() {
     Canvas2D c(1080, 1920);
     c.FillRect({0, 0, 1080, 1920}, Vertical(0, 1920, Hex(0x2a3f5f), Hex(0x121c2a)));
-    // A warm light behind the disc.
-    c.FillCircle({540, 653}, 720,
-                 Paint::Radial({540, 653}, 720, Hex(0xffc83d, 0.22f), Hex(0xffc83d, 0)));
+    // A warm light behind the disc (its centre 1.1 units, 211 px, above the middle).
+    const Point light{540, 749};
+    c.FillCircle(light, 720, Paint::Radial(light, 720, Hex(0xffc83d, 0.22f), Hex(0xffc83d, 0)));
     // Faint rays from it.
     for (int i = 0; i < 16; ++i) {
         const float a = static_cast<float>(i) * 22.5f;
-        c.Fill(Path().Sector({540, 653}, 1500, 0, a, a + 9), Hex(0xffffff, 0.025f));
+        c.Fill(Path().Sector(light, 1500, 0, a, a + 9), Hex(0xffffff, 0.025f));
     }
     // A wooden floor at the bottom where the knives wait.
     c.FillRect({0, 1560, 1080, 360},

@@ -13,6 +13,7 @@
 #include "tests/support/Headless.h"
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,31 @@ TEST_F(KnifeRound, KnivesThatStickScoreAndTheLastOneBurstsTheDiscIntoTheNextLeve
     EXPECT_EQ(round().totalSpawnKnife, 1);
     EXPECT_EQ(KnifeCounter::intance->iconList.size(), 3u);
     EXPECT_FALSE(Game2Manager::isGameOver);
+}
+
+// How far the knife sits from the disc's centre, in world units.
+float Reach(const Knife& knife, const Circle& disc) {
+    engine::Vector3 out = knife.transform().position() - disc.transform().position();
+    out.z = 0;
+    return glm::length(out);
+}
+
+TEST_F(KnifeRound, AKnifeThatLandsWhileTheDiscGrowsInSitsAsDeepAsOneThatLandsLater) {
+    OpenWith(TestDisc(5, Spin(240), {0, {}, {}}));
+    Throw();  // at once: the disc takes 0.3 s to grow in
+    ASSERT_TRUE(app.RunUntil([] { return Game2Manager::score() == 1; }, 1));
+    Circle& disc = *round().currentCircle;
+    Knife& early = *disc.hitedKnife.at(0);
+    app.Seconds(0.5f);  // the bob is over and the first knife has gone round out of the way
+    const float earlyReach = Reach(early, disc);
+    Throw();
+    ASSERT_TRUE(app.RunUntil([] { return Game2Manager::score() == 2; }, 1));
+    app.Seconds(0.2f);
+    EXPECT_NEAR(earlyReach, Reach(*disc.hitedKnife.at(1), disc), 0.02f);
+    // Both stop with the tip of the blade well inside the painted wood's edge (0.485 of the
+    // disc's width): the knife is a unit long and its centre halfway along it.
+    const float edge = 0.485f * disc.transform().lossyScale().x;
+    EXPECT_LT(earlyReach - 0.5f, edge - 0.1f);
 }
 
 TEST_F(KnifeRound, AKnifeOnAKnifeEndsTheRoundAndAnUnansweredOfferEndsOnTheGameOverPanel) {
