@@ -308,7 +308,7 @@ struct Driver::Impl {
             }
             if (!met(o))
                 throw CommandError("no object " + TargetName(cmd) + " met the condition within " +
-                                   json(within).dump() + " s");
+                                   cmd["within"].dump() + " s");
             out = Describe(*o);
             out["frame"] = e.time().frameCount;
         } else if (name == "texts") {
