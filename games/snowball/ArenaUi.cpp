@@ -24,16 +24,18 @@
 namespace {
 
 constexpr UiBox kLabelBox{{540, 960}, {280, 72}};  // moved over its anchor every frame
+// The head-up display's two plaques; the name tags keep off them.
+constexpr UiBox kLevelRibbon{{540, 1812}, {420, 130}};
+constexpr UiBox kCounterCard{{250, 1640}, {440, 200}};
 
 // The level ribbon and the three counters at the top, clear of the joystick at the bottom.
 void BuildHud(engine::Scene& scene) {
     engine::GameObject& hud = engine::Canvas::Create(scene, "HUD", 1).gameObject();
     auto& display = hud.AddComponent<killsDisplaying>();
-    MakeDecor(hud, "LevelRibbon", {{540, 1812}, {420, 130}}, "snowball/ui/hud_level");
+    MakeDecor(hud, "LevelRibbon", kLevelRibbon, "snowball/ui/hud_level");
     display.LevelText = &MakeText(hud, "LevelText", {{540, 1820}, {380, 100}}, "",
                                   textsize::kHeading, palette::kDeepSea);
-    MakeSliced(hud, "Counters", {{250, 1640}, {440, 200}}, "snowball/ui/hud_card").raycastTarget =
-        false;
+    MakeSliced(hud, "Counters", kCounterCard, "snowball/ui/hud_card").raycastTarget = false;
     // The counters' texts start with spaces of their own: right-aligned, they line up on the
     // numbers.
     const auto counter = [&hud](const char* name, float y) {
@@ -53,7 +55,11 @@ engine::GameObject& Label(engine::GameObject& canvas, std::string name, const ch
     text.bestFit = true;    // a long nickname shrinks into its tag, never below the readable size
     text.bestFitMinSize = 32;
     text.bestFitMaxSize = textsize::kCaption;
-    label.AddComponent<KTrackSceneObject>().TrackedObject = &anchor;
+    auto& tracker = label.AddComponent<KTrackSceneObject>();
+    tracker.TrackedObject = &anchor;
+    tracker.Size = kLabelBox.size;
+    for (const UiBox& plaque : {kLevelRibbon, kCounterCard})
+        tracker.KeepClearOf.push_back({plaque.centre, plaque.size});
     return label;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/snowball/AIBehaviour.h"
 #include "games/snowball/KGlobal.h"
@@ -77,6 +79,67 @@ TEST(ArenaLabels, ANameWithMarkupIsShownAsTyped) {
     Level level("<size=200>大</size>");
     auto* text = level.app.FindPath("NameLabels/PlayerName/Text")->GetComponent<engine::Text>();
     EXPECT_EQ(text->displayedText(), "<size=200>大</size>");
+}
+
+// Stands a bot, held still, where its name anchor shows at the screen pixel `screen`.
+void StandUnder(GameObject& bot, engine::Vector2 screen) {
+    bot.GetComponent<AIBehaviour>()->walk = true;
+    bot.GetComponent<engine::NavMeshAgent>()->setEnabled(false);
+    const float anchorHeight = bot.transform().GetChild(0).localPosition().y;
+    const engine::Ray ray = engine::Camera::main()->ScreenPointToRay(screen);
+    engine::Vector3 at = ray.GetPoint((anchorHeight - ray.origin.y) / ray.direction.y);
+    at.y -= anchorHeight;
+    auto* body = bot.GetComponent<engine::Rigidbody>();
+    body->setIsKinematic(true);
+    body->setPosition(at);
+    bot.transform().setPosition(at);
+}
+
+bool Overlap(engine::Vector2 a, engine::Vector2 aSize, engine::Vector2 b, engine::Vector2 bSize) {
+    const engine::Vector2 reach = (aSize + bSize) * 0.5f;
+    return std::abs(a.x - b.x) < reach.x && std::abs(a.y - b.y) < reach.y;
+}
+
+TEST(ArenaLabels, TagsStayWholeOnTheScreenAndOffTheHudAndOffScreenOnesAreNotDrawn) {
+    Level level;
+    const engine::ViewRect view = engine::Camera::main()->pixelRect();
+    // Anchors at the edges and under the level ribbon and the counter card, and one in the open.
+    const engine::Vector2 anchors[] = {{10, 900},   {1075, 700}, {540, 1915}, {250, 1600},
+                                       {120, 1700}, {560, 1770}, {540, 900}};
+    for (size_t i = 0; i < std::size(anchors); ++i)
+        StandUnder(level.bot(static_cast<int>(i)), anchors[i]);
+    level.app.Frames(1);
+    const GameObject* hud = level.app.Find("HUD");
+    for (size_t i = 0; i < std::size(anchors); ++i) {
+        const auto* tag = level.app.Find("BotName" + std::to_string(i + 1))
+                              ->GetComponent<engine::RectTransform>();
+        const engine::Vector2 at{tag->transform().position().x, tag->transform().position().y};
+        const engine::Vector2 half = tag->sizeDelta() * 0.5f;
+        EXPECT_GE(at.x - half.x, 0) << i;
+        EXPECT_LE(at.x + half.x, view.width) << i;
+        EXPECT_GE(at.y - half.y, 0) << i;
+        EXPECT_LE(at.y + half.y, view.height) << i;
+        for (const char* plaque : {"LevelRibbon", "Counters"}) {
+            const auto* box =
+                hud->transform().Find(plaque)->gameObject().GetComponent<engine::RectTransform>();
+            const engine::Vector2 centre{box->transform().position().x,
+                                         box->transform().position().y};
+            EXPECT_FALSE(Overlap(at, tag->sizeDelta(), centre, box->sizeDelta()))
+                << i << " under " << plaque;
+        }
+    }
+    // In the open a tag sits straight above its anchor.
+    const auto& open = level.app.Find("BotName7")->transform().position();
+    EXPECT_NEAR(open.x, 540, 1);
+    EXPECT_NEAR(open.y, 970, 1);
+
+    // Off the screen a character has no tag; back on it, it has.
+    StandUnder(level.bot(7), {-200, 900});
+    level.app.Frames(1);
+    EXPECT_FALSE(level.app.Find("BotName8")->GetComponent<engine::Graphic>()->enabled());
+    StandUnder(level.bot(7), {300, 900});
+    level.app.Frames(1);
+    EXPECT_TRUE(level.app.Find("BotName8")->GetComponent<engine::Graphic>()->enabled());
 }
 
 // Switches the text resources to a scratch folder for one test.
