@@ -31,9 +31,11 @@ inline constexpr float kBallMass = 1.0f;  // a shot of 800 N leaves at 16 m/s
 inline constexpr float kBallDrag = 0.3f;
 
 // ---- camera
-inline constexpr float kCameraXoffset = 0;  // KCameraFollow.Xoffset
+inline constexpr float kCameraXoffset = 0;    // KCameraFollow.Xoffset
+inline constexpr float kCameraYoffset = 18;   // KCameraFollow.Yoffset: an absolute height
+inline constexpr float kCameraZoffset = -20;  // KCameraFollow.Zoffset: behind the player
 inline constexpr float kCameraFieldOfView = 52;
-inline constexpr float kCameraPitch = 41.5f;  // degrees down: looks at the player from (0, 18, -20)
+inline constexpr float kCameraPitch = 41.5f;  // degrees down: looks at the player from behind
 
 // ---- layers: the floor is alone on its layer so blob shadows find it with one ray
 inline constexpr int kFloorLayer = 8;

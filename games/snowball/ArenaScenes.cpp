@@ -301,8 +301,9 @@ void BuildArena(engine::Scene& scene, int level) {
 
     MainCameraOptions view;
     view.orthographic = false;
-    view.position = playerAt + Vector3(arena::kCameraXoffset, 18, -20);
-    view.position.y = 18;
+    // Where KCameraFollow holds it: the height is absolute, not above the player.
+    view.position = playerAt + Vector3(arena::kCameraXoffset, 0, arena::kCameraZoffset);
+    view.position.y = arena::kCameraYoffset;
     view.background = kWater;
     GameObject& cameraObject = MakeMainCamera(scene, view);
     cameraObject.transform().setRotation(engine::math::Euler(arena::kCameraPitch, 0, 0));

@@ -13,8 +13,8 @@ constexpr float kEaseRate = 10;   // offsets ease by step × this
 
 void KCameraFollow::Start() {
     gameObject().engine().targetFrameRate = 60;
-    Yoffset = 18;
-    Zoffset = -20;
+    Yoffset = arena::kCameraYoffset;
+    Zoffset = arena::kCameraZoffset;
     newxoffset = Xoffset;
     newyoffset = Yoffset;
     newzoffset = Zoffset;

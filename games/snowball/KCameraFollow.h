@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "games/snowball/ArenaContent.h"
 
 namespace engine {
 class Transform;
@@ -13,12 +14,12 @@ class KCameraFollow : public engine::Component {
 public:
     engine::Ref<engine::Transform> FollowedObject;  // the player
     float Xoffset = 0;
-    float Yoffset = 18;   // absolute height, not above the player
-    float Zoffset = -20;  // behind the player along z
+    float Yoffset = arena::kCameraYoffset;  // absolute height, not above the player
+    float Zoffset = arena::kCameraZoffset;  // behind the player along z
     // The offsets the camera eases toward; raised by the player's growth.
     static inline float newxoffset = 0;
-    static inline float newyoffset = 18;
-    static inline float newzoffset = -20;
+    static inline float newyoffset = arena::kCameraYoffset;
+    static inline float newzoffset = arena::kCameraZoffset;
 
     void Start() override;
     void FixedUpdate() override;

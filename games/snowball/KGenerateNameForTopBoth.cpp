@@ -10,6 +10,12 @@
 #include <optional>
 #include <vector>
 
+namespace {
+
+const std::string kNoName;  // what a label shows once its character is gone
+
+}  // namespace
+
 void KGenerateNameForTopBoth::Awake() {
     text_ = gameObject().GetComponentInChildren<engine::Text>(true);
     tracker_ = GetComponent<KTrackSceneObject>();
@@ -36,6 +42,9 @@ void KGenerateNameForTopBoth::Start() {
 
 void KGenerateNameForTopBoth::Update() {
     KTrackSceneObject* tracker = tracker_.get();
-    if (engine::Text* text = text_.get())
-        text->setText(tracker && tracker->tracking() ? name : std::string());
+    engine::Text* text = text_.get();
+    if (!text) return;
+    const bool tracking = tracker && tracker->tracking();
+    const std::string& shown = tracking ? name : kNoName;
+    if (shown != text->text()) text->setText(shown);
 }

@@ -10,6 +10,8 @@ void PlayerNameTexting::Awake() {
 }
 
 void PlayerNameTexting::Update() {
-    if (engine::Text* text = text_.get())
-        text->setText(engine::Prefs::GetString(kNameKey, kDefaultName));
+    engine::Text* text = text_.get();
+    if (!text) return;
+    std::string name = engine::Prefs::GetString(kNameKey, kDefaultName);
+    if (name != text->text()) text->setText(std::move(name));
 }

@@ -7,12 +7,13 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::Text>& text, const char* literal, int number) {
-    if (engine::Text* t = text.get()) {
-        std::string line = literal;
-        line += std::to_string(number);
-        t->setText(std::move(line));
-    }
+void Show(const engine::Ref<engine::Text>& text, const char* literal, int number, int& shown) {
+    engine::Text* t = text.get();
+    if (!t || number == shown) return;
+    std::string line = literal;
+    line += std::to_string(number);
+    t->setText(std::move(line));
+    shown = number;
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ void killsDisplaying::Start() {
 }
 
 void killsDisplaying::Update() {
-    Show(AllKillsText, "           总淘汰 : ", KGlobal::KillsNumber);
-    Show(PlayerKillsText, "           已击败 : ", KGlobal::PlayerKillsNumber);
-    Show(ReviveText, "             复活机会 : ", KGlobal::revivenum);
+    Show(AllKillsText, "           总淘汰 : ", KGlobal::KillsNumber, shownKills_);
+    Show(PlayerKillsText, "           已击败 : ", KGlobal::PlayerKillsNumber, shownPlayerKills_);
+    Show(ReviveText, "             复活机会 : ", KGlobal::revivenum, shownRevives_);
 }

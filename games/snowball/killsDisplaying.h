@@ -1,5 +1,5 @@
 // killsDisplaying: the arena's head-up display — the level number, and the round's knock-outs
-// and revives, refreshed every frame.
+// and revives, checked every frame and rewritten when a number changes.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -18,4 +18,10 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    // The numbers on show, so a text is rebuilt only when its number changes (-1: none yet).
+    int shownKills_ = -1;
+    int shownPlayerKills_ = -1;
+    int shownRevives_ = -1;
 };
