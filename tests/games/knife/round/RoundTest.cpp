@@ -1,5 +1,6 @@
 // The knife round "1.Game" played headless through taps and host answers.
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -122,6 +123,34 @@ TEST_F(KnifeRound, AKnifeThatLandsWhileTheDiscGrowsInSitsAsDeepAsOneThatLandsLat
     // disc's width): the knife is a unit long and its centre halfway along it.
     const float edge = 0.485f * disc.transform().lossyScale().x;
     EXPECT_LT(earlyReach - 0.5f, edge - 0.1f);
+}
+
+TEST_F(KnifeRound, AThrownKnifeMovesOnEveryFrameOfItsFlightAndTheHomeGetsItsStepBack) {
+    OpenWith(TestDisc(8, Spin(300), {0, {}, {}}));
+    app.Seconds(0.4f);  // the disc has grown in
+    // Throws a frame later each time, so the flights start at every phase of the physics steps.
+    for (int wait = 0; wait < 6; ++wait) {
+        SCOPED_TRACE(wait);
+        ASSERT_TRUE(app.RunUntil([&] { return KnifeReady(); }, 4));
+        app.Frames(wait);
+        Knife& knife = *round().currentKnife;
+        float last = knife.transform().position().y;
+        app.Tap({540, 300});
+        int frames = 2;  // the tap's
+        while (!knife.isHitted && frames < 30) {
+            const float y = knife.transform().position().y;
+            EXPECT_GT(y, last) << "frame " << frames << " of the flight";
+            last = y;
+            app.Frames(1);
+            ++frames;
+        }
+        EXPECT_TRUE(knife.isHitted);
+        EXPECT_LE(frames, 7);
+    }
+    // The home's wheel turns by the physics step each frame: leaving the round gives back the
+    // engine's own step.
+    app.engine().LoadSceneNow("1.Home");
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), app.engine().config().fixedDeltaTime);
 }
 
 TEST_F(KnifeRound, AKnifeOnAKnifeEndsTheRoundAndAnUnansweredOfferEndsOnTheGameOverPanel) {
