@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneMoves.h"
 #include "engine/physics2d/BodyType.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
@@ -464,29 +465,22 @@ void Physics2D::Leaving(GameObject& object) {
 void Physics2D::HandOver() {
     std::vector<Ref<GameObject>> leaving;
     leaving.swap(impl_->leaving);
-    for (auto& r : leaving)
-        if (GameObject* o = r.get()) HandOver(*o);
-}
-
-void Physics2D::HandOver(GameObject& object) {
-    Scene* home = impl_->scene;
-    if (&object.scene() == home) return;
-    Physics2D* to = nullptr;  // made only when something of this world moves
-    auto target = [&]() -> Physics2D& { return to ? *to : *(to = &Of(object.scene())); };
     // Bodies first: their colliders are placed on them again in the new world.
-    for (Rigidbody2D* rb : object.GetComponents<Rigidbody2D>()) {
-        if (rb->world_ != this) continue;
-        if (rb->body_) Impl::Carry(*rb->body_, *target().impl_);
-        RemoveBody(*rb);  // keeps the velocities for the new body
-        target().AddBody(*rb);
-    }
-    for (Collider2D* c : object.GetComponents<Collider2D>()) {
-        if (c->world_ != this) continue;
-        if (c->ownBody_) Impl::Carry(*c->ownBody_, *target().impl_);
+    ForEachPartGone<Rigidbody2D>(leaving, impl_->scene, [this](Rigidbody2D& rb) {
+        if (rb.world_ != this) return;
+        Physics2D& to = Of(rb.gameObject().scene());
+        if (rb.body_) Impl::Carry(*rb.body_, *to.impl_);
+        RemoveBody(rb);  // keeps the velocities for the new body
+        to.AddBody(rb);
+    });
+    ForEachPartGone<Collider2D>(leaving, impl_->scene, [this](Collider2D& c) {
+        if (c.world_ != this) return;
+        Physics2D& to = Of(c.gameObject().scene());
+        if (c.ownBody_) Impl::Carry(*c.ownBody_, *to.impl_);
         // Trigger overlaps go along: no exit here, no enter there.
-        target().impl_->overlaps.merge(impl_->Detach(*c));
-        target().AddCollider(*c);
-    }
+        to.impl_->overlaps.merge(impl_->Detach(c));
+        to.AddCollider(c);
+    });
 }
 
 // Re-parenting may hand colliders to another body: the worlds re-resolve before their step. The

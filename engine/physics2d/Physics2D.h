@@ -75,7 +75,6 @@ private:
     // before the step, so a body moved during this fixed step is not stepped twice in it, and
     // as the world goes.
     void HandOver();
-    void HandOver(GameObject& object);
 
     std::unique_ptr<Impl> impl_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneMoves.h"
 #include "engine/physics3d/BulletMath.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/PhysicsInternals.h"
@@ -207,32 +208,27 @@ void Physics3D::Leaving(GameObject& object) {
 void Physics3D::HandOver() {
     std::vector<Ref<GameObject>> leaving;
     leaving.swap(leaving_);
-    for (auto& r : leaving)
-        if (GameObject* o = r.get()) HandOver(*o);
-}
-
-void Physics3D::HandOver(GameObject& object) {
-    if (&object.scene() == scene_) return;
-    for (Rigidbody* b : object.GetComponents<Rigidbody>()) {
-        if (b->world_ != this) continue;
+    // Bodies first, as their colliders become parts of them again in the new world.
+    ForEachPartGone<Rigidbody>(leaving, scene_, [this](Rigidbody& b) {
+        if (b.world_ != this) return;
         // Bullet keeps the body's velocity across leaving one world and entering another.
-        Unregister(*b);
-        object.scene().System<Physics3D>().Register(*b);
-    }
-    for (Collider* c : object.GetComponents<Collider>()) {
-        if (c->world_ != this) continue;
-        Physics3D& to = object.scene().System<Physics3D>();
+        Unregister(b);
+        b.gameObject().scene().System<Physics3D>().Register(b);
+    });
+    ForEachPartGone<Collider>(leaving, scene_, [this](Collider& c) {
+        if (c.world_ != this) return;
+        Physics3D& to = c.gameObject().scene().System<Physics3D>();
         // A pair still touching in the new world is not a new contact.
-        const uint64_t k = Key(c->id());
+        const uint64_t k = Key(c.id());
         for (const Pair& p : touching_) {
             if (p.first != k && p.second != k) continue;
             auto at = std::lower_bound(to.touching_.begin(), to.touching_.end(), p);
             if (at == to.touching_.end() || *at != p) to.touching_.insert(at, p);
         }
         std::erase_if(touching_, [k](const Pair& p) { return p.first == k || p.second == k; });
-        Unregister(*c);
-        to.Register(*c);
-    }
+        Unregister(c);
+        to.Register(c);
+    });
 }
 
 void Physics3D::SyncPoses() {

@@ -79,7 +79,6 @@ private:
     // re-parenting) to their new scene's world, with the pairs they were touching: at the sync,
     // so a body moved during this fixed step is not stepped twice in it, and as the world goes.
     void HandOver();
-    void HandOver(GameObject& object);
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& b);
     void Collect();

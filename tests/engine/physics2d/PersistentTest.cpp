@@ -1,7 +1,7 @@
 // Bodies and colliders on objects made persistent go on simulating and reporting contacts in the
 // persistent scene's world after the scene they came from unloads.
 #include "World.h"
-#include "tests/engine/core/SceneMoves.h"
+#include "tests/engine/core/SceneMoveCases.h"
 
 namespace p2d {
 
@@ -128,6 +128,29 @@ TEST_F(MovedByAHandler, TheBodyIsSteppedOnceInTheFixedStepItMovedIn) {
     ASSERT_EQ(&mover.scene(), &engine.persistentScene());
     EXPECT_NEAR(Pos(mover).y, Pos(twin).y, 1e-4f);
     EXPECT_NEAR(body.velocity().y, twinBody.velocity().y, 1e-4f);
+}
+
+// A child collider that went to the persistent scene and came back before its body's whole tree
+// followed: it lands on its body in the new world, whatever order the moves were told in.
+TEST_F(MovedByAHandler, AChildThatMovedAwayAndBackFollowsItsBody) {
+    engine.RegisterScene("Next", [](Scene&) {});
+    GameObject& floor = Object("floor", {0, -0.5f});
+    Box(floor, {20, 1});
+    engine.DontDestroyOnLoad(floor);
+    GameObject& holder = Object("holder", {5, 0});
+    engine.DontDestroyOnLoad(holder);
+    GameObject& crate = Object("crate", {0, 2});
+    Rigidbody2D& body = Body(crate);
+    GameObject& lid = Object("lid", {0, 2}, &crate.transform());
+    Collider2D& lidBox = Box(lid, {1, 1});
+    Frames(3);
+    lid.transform().SetParent(&holder.transform());
+    lid.transform().SetParent(&crate.transform());
+    engine.DontDestroyOnLoad(crate);
+    ASSERT_TRUE(engine.LoadSceneNow("Next"));
+    Frames(90);
+    EXPECT_EQ(lidBox.attachedRigidbody(), &body);
+    EXPECT_NEAR(Pos(crate).y, 0.5f, 0.05f);  // the lid's box holds it up on the floor
 }
 
 }  // namespace p2d

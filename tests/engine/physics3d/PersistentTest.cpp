@@ -2,7 +2,7 @@
 // persistent scene's world after the scene they came from unloads.
 #include "World.h"
 #include "engine/physics3d/CharacterController.h"
-#include "tests/engine/core/SceneMoves.h"
+#include "tests/engine/core/SceneMoveCases.h"
 
 #include <gtest/gtest.h>
 
