@@ -27,8 +27,8 @@ inline const std::array<Part, 2> kParts{{
 // The disc's circle collider, in disc units (its picture is 1 × 1, the wood's edge at 0.485).
 inline constexpr float kDiscColliderRadius = 0.48f;
 
-// N·s: a thrown knife (0.1 kg at its thrown size) leaves at about 38 m/s and reaches the disc
-// in five or six frames.
+// N·s: a thrown knife (0.1 kg at its thrown size) leaves at 40 m/s and sticks in the disc on the
+// fourth frame at 60 frames a second.
 inline constexpr float kThrowImpulse = 4.0f;
 
 // Knives draw under the disc so that the part in the wood is hidden; apples and flying pieces

@@ -4,7 +4,7 @@
 //
 // The camera sees 10 world units from bottom to top (5.625 across on the 1080 × 1920 canvas):
 // one unit is 192 canvas pixels. The disc's centre sits 1.1 above the middle and the knife
-// waits 3.3 below it, so a throw crosses about 2.8 units in five frames. A knife stuck at the
+// waits 3.3 below it, so a throw crosses about 2.8 units in four frames. A knife stuck at the
 // top of the disc reaches 2.3 units above its centre (canvas y 1610, as the disc bobs): the
 // level label and its icons sit above that, under the score and the apples.
 #include "games/knife/KnifeRoundScene.h"
