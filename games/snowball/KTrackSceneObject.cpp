@@ -10,8 +10,9 @@
 
 namespace {
 
-// Enough rounds of moving off a box for a tag caught between the HUD's two plaques.
-constexpr int kPlaceRounds = 3;
+// Places tried for a tag that falls under the HUD: the wanted one, the four sides of the plaque
+// it falls under, and the four sides of the plaque each of those falls under.
+constexpr size_t kMostTries = 1 + 4 + 16;
 
 }  // namespace
 
@@ -54,31 +55,37 @@ engine::Vector2 KTrackSceneObject::Place(engine::Vector2 wanted, engine::Vector2
         const engine::Vector2 high = glm::max(screen - half, screen * 0.5f);
         return glm::clamp(p, low, high);
     };
-    engine::Vector2 at = clamp(wanted);
-    for (int round = 0; round < kPlaceRounds; ++round) {
-        bool moved = false;
+    const auto under = [&](engine::Vector2 p) -> const Area* {
         for (const Area& box : KeepClearOf) {
             const engine::Vector2 reach = box.size * 0.5f + half;
-            const engine::Vector2 d = at - box.centre;
-            if (std::abs(d.x) >= reach.x || std::abs(d.y) >= reach.y) continue;
-            // Off the nearest side that keeps the tag on the screen.
-            const engine::Vector2 sides[4] = {{box.centre.x - reach.x, at.y},
-                                              {box.centre.x + reach.x, at.y},
-                                              {at.x, box.centre.y - reach.y},
-                                              {at.x, box.centre.y + reach.y}};
-            engine::Vector2 best = at;
-            float bestMove = INFINITY;
-            for (const engine::Vector2& side : sides) {
-                const float move = glm::length(side - at);
-                if (clamp(side) == side && move < bestMove) {
-                    bestMove = move;
-                    best = side;
-                }
-            }
-            moved = moved || best != at;
-            at = best;
+            if (std::abs(p.x - box.centre.x) < reach.x && std::abs(p.y - box.centre.y) < reach.y)
+                return &box;
         }
-        if (!moved) break;
+        return nullptr;
+    };
+    // The nearest free place among the sides of the box the tag falls under and, for a side
+    // that falls under another box, that box's sides: moving off one plaque straight onto the
+    // other is no move at all.
+    const engine::Vector2 start = clamp(wanted);
+    std::vector<engine::Vector2> tries{start};
+    engine::Vector2 best = start;
+    float bestMove = INFINITY;
+    for (size_t i = 0; i < tries.size() && i < kMostTries; ++i) {
+        const engine::Vector2 p = tries[i];
+        const Area* box = under(p);
+        if (!box) {
+            if (const float move = glm::length(p - start); move < bestMove) {
+                bestMove = move;
+                best = p;
+            }
+            continue;
+        }
+        const engine::Vector2 reach = box->size * 0.5f + half;
+        for (const engine::Vector2& side : {engine::Vector2{box->centre.x - reach.x, p.y},
+                                            engine::Vector2{box->centre.x + reach.x, p.y},
+                                            engine::Vector2{p.x, box->centre.y - reach.y},
+                                            engine::Vector2{p.x, box->centre.y + reach.y}})
+            if (clamp(side) == side) tries.push_back(side);
     }
-    return at;
+    return best;
 }

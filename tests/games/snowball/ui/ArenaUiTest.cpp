@@ -103,9 +103,10 @@ bool Overlap(engine::Vector2 a, engine::Vector2 aSize, engine::Vector2 b, engine
 TEST(ArenaLabels, TagsStayWholeOnTheScreenAndOffTheHudAndOffScreenOnesAreNotDrawn) {
     Level level;
     const engine::ViewRect view = engine::Camera::main()->pixelRect();
-    // Anchors at the edges and under the level ribbon and the counter card, and one in the open.
+    // Anchors at the edges, under the level ribbon and the counter card, where the nearest way
+    // off the ribbon leads onto the card, and one in the open (the last).
     const engine::Vector2 anchors[] = {{10, 900},   {1075, 700}, {540, 1915}, {250, 1600},
-                                       {120, 1700}, {560, 1770}, {540, 900}};
+                                       {120, 1700}, {560, 1770}, {390, 1720}, {540, 900}};
     for (size_t i = 0; i < std::size(anchors); ++i)
         StandUnder(level.bot(static_cast<int>(i)), anchors[i]);
     level.app.Frames(1);
@@ -129,17 +130,17 @@ TEST(ArenaLabels, TagsStayWholeOnTheScreenAndOffTheHudAndOffScreenOnesAreNotDraw
         }
     }
     // In the open a tag sits straight above its anchor.
-    const auto& open = level.app.Find("BotName7")->transform().position();
+    const auto& open = level.app.Find("BotName8")->transform().position();
     EXPECT_NEAR(open.x, 540, 1);
     EXPECT_NEAR(open.y, 970, 1);
 
     // Off the screen a character has no tag; back on it, it has.
-    StandUnder(level.bot(7), {-200, 900});
+    StandUnder(level.bot(8), {-200, 900});
     level.app.Frames(1);
-    EXPECT_FALSE(level.app.Find("BotName8")->GetComponent<engine::Graphic>()->enabled());
-    StandUnder(level.bot(7), {300, 900});
+    EXPECT_FALSE(level.app.Find("BotName9")->GetComponent<engine::Graphic>()->enabled());
+    StandUnder(level.bot(8), {300, 900});
     level.app.Frames(1);
-    EXPECT_TRUE(level.app.Find("BotName8")->GetComponent<engine::Graphic>()->enabled());
+    EXPECT_TRUE(level.app.Find("BotName9")->GetComponent<engine::Graphic>()->enabled());
 }
 
 // Switches the text resources to a scratch folder for one test.
