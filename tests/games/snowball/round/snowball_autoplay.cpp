@@ -1,8 +1,9 @@
-// snowball_autoplay: a measuring tool, not a test. A simple good player plays rounds of the
-// arenas "s1" to "s7" headless through the real stick — press at the stick's rest point, drag
-// toward where it wants to go, release to shoot — and the tool prints, per arena, the wins,
-// losses, bots out and how long the rounds took. With --idle the player never touches the stick,
-// which shows how long a new player survives while still looking for it.
+// snowball_autoplay: a measuring tool, not a test. A good player (Player below, described in
+// docs/snowball.md) plays rounds of the arenas "s1" to "s7" headless through the real stick — press
+// at the stick's rest point, drag toward where it wants to go, release to shoot — and the tool
+// prints, per arena, the wins, losses, bots out and how long the rounds took. With --idle the
+// player never touches the stick, which shows how long a new player survives while still looking
+// for it.
 //
 //   snowball_autoplay [--idle] [--seeds N] [--seconds S] [--arena K]
 #include "engine/core/Engine.h"
@@ -146,11 +147,12 @@ float BallGap(Vector2 a, float ay, float ar, Vector2 b, float by, float br) {
     return glm::length(engine::Vector3(a - b, ay - by)) - ar - br;
 }
 
-// A player who picks its fights: it grows its ball before fighting, keeps clear of every ball
-// that is not clearly smaller than its own (an even meeting bursts both and leaves it with a
-// new small ball), pushes bots with clearly smaller balls toward the nearest edge, takes bigger
-// ones from behind (a ball that strikes a body stays held and flings it along its own way) when
-// that way leads off the arena, and keeps floor ahead of itself.
+// A player who picks its fights: it grows its ball before fighting, keeps its body clear of grown
+// balls and its ball clear of any it cannot beat (an even meeting bursts both and leaves it with
+// a new small ball), shoots once its shot outweighs the ball it meets, pushes bots with clearly
+// smaller balls toward the nearest edge, takes bigger ones from behind (a ball that strikes a
+// body stays held and flings it along its own way) when that way leads off the arena, and keeps
+// floor ahead of itself.
 class Player {
 public:
     Player(Headless& app, const arena::Layout& layout) : app_(app), layout_(layout) {}
