@@ -257,6 +257,9 @@ void Engine::DoLoadScene(const std::string& name) {
     Compact();
     graveyard_.clear();
     active_ = std::make_unique<Scene>(*this, name);
+    // The step a scene asked for (or a script set) ends with it; the new scene's builder may
+    // ask for its own (Scene::setFixedDeltaTime).
+    time_.fixedDeltaTime = config_.fixedDeltaTime;
     time_.levelLoadTime = time_.time;
     log::Info("scene '{}' loaded", name);
     BeginBuild();

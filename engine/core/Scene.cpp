@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -23,6 +24,15 @@ std::vector<GameObject*> Scene::roots() const {
 void Scene::ClearSystems() {
     ordered_.clear();
     systems_.clear();
+}
+
+void Scene::setFixedDeltaTime(float seconds) {
+    if (!(seconds > 0)) {
+        log::Error("scene '{}': physics step {} refused, it must be positive", name_, seconds);
+        return;
+    }
+    fixedDeltaTime_ = seconds;
+    if (&engine_->activeScene() == this) engine_->time().fixedDeltaTime = seconds;
 }
 
 void Scene::AddOrdered(SceneSystem* system) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -62,10 +63,19 @@ public:
     const std::vector<SceneSystem*>& systems() const { return ordered_; }
     void ClearSystems();
 
+    // The physics step (seconds) while this scene is the active one: a scene whose motion is
+    // tied to the frame rate asks for one step a frame. Applies at once when the scene is
+    // active (its builder or an Awake may call it); the next load gives the engine's configured
+    // step back unless that scene asks too. The persistent scene's request never applies.
+    // A step that is not positive is refused with a log line.
+    void setFixedDeltaTime(float seconds);
+    std::optional<float> fixedDeltaTime() const { return fixedDeltaTime_; }
+
 private:
     void AddOrdered(SceneSystem* system);
     Engine* engine_;
     std::string name_;
+    std::optional<float> fixedDeltaTime_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> ordered_;
 };

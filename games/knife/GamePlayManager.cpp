@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Builders.h"
@@ -34,13 +33,10 @@ void GamePlayManager::Awake() {
     engine::Engine::Current().vSyncCount = 0;
     // A thrown knife crosses three units in five frames; with the usual 50 steps a second one
     // frame in six would run no step and the knife would hang in mid-flight for that frame.
-    engine::Time::setFixedDeltaTime(kFixedStep);
+    // The step is the round scene's: the other scenes (the home's wheel among them) get the
+    // engine's own step back when they load.
+    gameObject().scene().setFixedDeltaTime(kFixedStep);
     if (!instance) instance = this;
-}
-
-void GamePlayManager::OnDestroy() {
-    // The other scenes (the home's wheel among them) keep the engine's own step.
-    engine::Time::setFixedDeltaTime(engine::Engine::Current().config().fixedDeltaTime);
 }
 
 void GamePlayManager::Start() {

@@ -71,7 +71,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     bool ReceiveMessage(std::string_view method, std::string_view argument) override;
 
     void startGame();

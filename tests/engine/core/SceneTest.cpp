@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 
 TEST(Scenes, LoadIsDeferredToTheEndOfTheFrameAndReplacesSceneObjects) {
@@ -76,4 +78,62 @@ TEST(Scenes, TimeSinceLevelLoadRestartsWithEachLoad) {
     engine.LoadScene("A");
     engine.Frame(kFrame);
     EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.0f, 1e-6);
+}
+
+TEST(Scenes, AScenesOwnPhysicsStepHoldsWhileItIsActiveAndTheNextLoadGivesTheEnginesBack) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    const float configured = engine.config().fixedDeltaTime;
+    float seenInAwake = 0;
+    struct ReadsStep : Component {
+        float* seen = nullptr;
+        void Awake() override { *seen = Time::fixedDeltaTime(); }
+    };
+    engine.RegisterScene("Round", [&](Scene& s) {
+        s.setFixedDeltaTime(1.0f / 60);
+        GameObject& o = s.Create("o");
+        o.AddComponent<Recorder>(log, "a");
+        o.AddComponent<ReadsStep>().seen = &seenInAwake;
+    });
+    engine.RegisterScene("Home", [&](Scene& s) {
+        // Asked of the persistent scene, the step never applies.
+        engine.persistentScene().setFixedDeltaTime(0.1f);
+        s.Create("o").AddComponent<Recorder>(log, "h");
+    });
+    auto count = [&](const char* line) {
+        return std::count(log.lines.begin(), log.lines.end(), line);
+    };
+
+    engine.LoadSceneNow("Round");
+    EXPECT_FLOAT_EQ(seenInAwake, 1.0f / 60);
+    for (int i = 0; i < 120; ++i) {
+        const auto before = count("a.FixedUpdate");
+        engine.Frame(kFrame);
+        EXPECT_EQ(count("a.FixedUpdate") - before, 1) << "frame " << i;
+    }
+
+    engine.LoadSceneNow("Home");
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), configured);
+    for (int i = 0; i < 60; ++i) engine.Frame(kFrame);
+    EXPECT_NEAR(count("h.FixedUpdate"), 50, 1);
+
+    // A step set by a script also ends with its scene.
+    Time::setFixedDeltaTime(0.05f);
+    engine.LoadSceneNow("Home");
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), configured);
+    engine.LoadSceneNow("Round");
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 1.0f / 60);
+}
+
+TEST(Scenes, APhysicsStepThatIsNotPositiveIsRefused) {
+    Engine engine;
+    engine.RegisterScene("A", [](Scene& s) { s.setFixedDeltaTime(1.0f / 30); });
+    engine.LoadSceneNow("A");
+    for (float bad : {0.0f, -0.01f, std::numeric_limits<float>::quiet_NaN()}) {
+        engine::log::Capture capture;
+        engine.activeScene().setFixedDeltaTime(bad);
+        EXPECT_TRUE(capture.Contains("refused")) << bad;
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 1.0f / 30) << bad;
+        EXPECT_FLOAT_EQ(*engine.activeScene().fixedDeltaTime(), 1.0f / 30) << bad;
+    }
 }
