@@ -1,5 +1,5 @@
 // ArenaContent: the snowball round's tuning and the seven arenas in one place. Units are metres,
-// kilograms and seconds; forces are newtons applied over one fixed step (Δv = F × 0.02 / m).
+// kilograms and seconds; forces are newtons applied over one fixed step (Δv = F × step / m).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -9,14 +9,21 @@
 
 namespace arena {
 
+// ---- the physics step of the arenas: one a frame at the 60 frames a second the round asks for,
+// so the player and the camera, both moved in the fixed step, move on every frame. The forces of
+// the rules are per step, so the masses below are tuned at 50 steps a second and scaled by the
+// step: a push gives the same Δv, a held ball the same grip, whatever the step.
+inline constexpr float kFixedStep = 1.0f / 60;
+inline constexpr float kMassPerStep = kFixedStep / 0.02f;
+
 // ---- characters
 // The player outruns the bots by about two to one so it can pick its fights and run from
 // bigger balls; the heavier characters keep a new player standing through the first bumps of a
 // crowded start (see docs/snowball.md for the measured rounds).
 inline constexpr float kPlayerSpeed = 7.5f;     // OurPlayerMovement.Speed, at full stick
 inline constexpr float kBotWanderSpeed = 3.5f;  // AIBehaviour.wanderSpeed
-inline constexpr float kCharacterMass = 4.0f;   // a 1200 N hit by a 1.0 ball: 6 m/s
-inline constexpr float kCharacterDrag = 0.4f;   // per second: a flung character slows, still flies
+inline constexpr float kCharacterMass = 4.0f * kMassPerStep;  // a 1200 N hit by a 1.0 ball: 6 m/s
+inline constexpr float kCharacterDrag = 0.4f;  // per second: a flung character slows, still flies
 inline constexpr float kCharacterRadius = 0.38f;  // capsule; kept clear of the held ball
 inline constexpr float kCharacterHeight = 2.0f;   // capsule, the pivot at its feet
 inline constexpr float kAgentAcceleration = 10.0f;
@@ -27,7 +34,7 @@ inline constexpr float kAgentAcceleration = 10.0f;
 // holder's axis, outside the capsule: a ball never touches its own holder.
 inline constexpr float kBallScale = 0.3f;
 inline const engine::Vector3 kBallLocalPosition{0, 0.15f, 1.2f};
-inline constexpr float kBallMass = 1.0f;  // a shot of 800 N leaves at 16 m/s
+inline constexpr float kBallMass = 1.0f * kMassPerStep;  // a shot of 800 N leaves at 16 m/s
 inline constexpr float kBallDrag = 0.3f;
 
 // ---- camera

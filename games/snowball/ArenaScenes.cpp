@@ -252,6 +252,7 @@ void BuildArena(engine::Scene& scene, int level) {
         return;
     }
     const arena::Layout& layout = layouts[static_cast<size_t>(level - 1)];
+    scene.setFixedDeltaTime(arena::kFixedStep);
     BuildFloor(scene, layout);
     engine::NavMesh::Build(scene);
 
