@@ -232,7 +232,7 @@ void Physics3D::HandOver() {
 }
 
 void Physics3D::SyncPoses() {
-    HandOver();
+    if (!dispatching_) HandOver();
     std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return !r; });
     for (auto& r : bodies_) r->parts_.clear();
@@ -439,6 +439,12 @@ void Physics3D::Collect() {
 void Physics3D::Dispatch() {
     std::vector<Event> events = std::move(events_);
     events_.clear();
+    // Cleared however the delivery ends: a handler's error may leave through here.
+    struct Dispatching {
+        bool& flag;
+        explicit Dispatching(bool& f) : flag(f) { flag = true; }
+        ~Dispatching() { flag = false; }
+    } dispatching{dispatching_};
     for (const Event& e : events) {
         // A handler earlier in the list may have destroyed either side.
         if (Collider* a = e.a.get(); a && e.b) Deliver(*a, *e.b, e, true);

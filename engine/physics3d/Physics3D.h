@@ -78,6 +78,8 @@ private:
     // Hands the bodies and colliders of the objects noted since the last sync (DontDestroyOnLoad,
     // re-parenting) to their new scene's world, with the pairs they were touching: at the sync,
     // so a body moved during this fixed step is not stepped twice in it, and as the world goes.
+    // A sync asked for while this world delivers its contacts (a ray cast by a handler) hands
+    // nothing over: the persistent world has yet to run this step.
     void HandOver();
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& b);
@@ -88,6 +90,7 @@ private:
     Scene* scene_ = nullptr;      // the scene of the objects registered here (set by the first)
     uint64_t sceneListener_ = 0;  // on the engine's onSceneChanged, once scene_ is known
     std::vector<Ref<GameObject>> leaving_;  // moved to another scene since the last sync
+    bool dispatching_ = false;              // delivering this step's contacts
     Vector3 gravity_{0, -9.81f, 0};
     std::array<uint32_t, 32> touches_;
     std::vector<Ref<Collider>> colliders_;

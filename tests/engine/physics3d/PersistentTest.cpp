@@ -110,14 +110,22 @@ TEST_P(CarriedBodies, AFallingChildGoesOnFallingInThePersistentWorld) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, CarriedBodies, AllWays());
 
-// Makes whatever enters it persistent, from inside the world's contact dispatch.
+// Makes whatever enters it persistent, from inside the world's contact dispatch; then, when
+// asked, casts a ray, which brings the world's poses up to date in the middle of the dispatch.
 struct PersistOnEnter : Component {
+    bool castAfter = false;
     void OnTriggerEnter(Collider& other) override {
         gameObject().engine().DontDestroyOnLoad(other.gameObject());
+        if (castAfter) {
+            RaycastHit hit;
+            Physics3D::Active().Raycast({0, 10, 5}, {0, -1, 0}, hit);
+        }
     }
 };
 
-TEST(PersistentBodies, ABodyMovedByAContactHandlerIsSteppedOnceInThatFixedStep) {
+class MovedByAContactHandler : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MovedByAContactHandler, IsSteppedOnceInThatFixedStep) {
     World w;
     GameObject& mover = w.Box("Mover", {0, 4, 0});
     GameObject& twin = w.Box("Twin", {3, 4, 0});  // falls alongside, stays where it is
@@ -126,12 +134,15 @@ TEST(PersistentBodies, ABodyMovedByAContactHandlerIsSteppedOnceInThatFixedStep) 
     auto& trigger = zone.AddComponent<BoxCollider>();
     trigger.setSize({1.5f, 0.5f, 1.5f});
     trigger.setIsTrigger(true);
-    zone.AddComponent<PersistOnEnter>();
+    zone.AddComponent<PersistOnEnter>().castAfter = GetParam();
     w.Run(0.7f);
     ASSERT_EQ(&mover.scene(), &w.engine.persistentScene());
     EXPECT_NEAR(mover.transform().position().y, twin.transform().position().y, 1e-4f);
     EXPECT_NEAR(mover.GetComponent<Rigidbody>()->velocity().y,
                 twin.GetComponent<Rigidbody>()->velocity().y, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(PersistentBodies, MovedByAContactHandler, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThenCastingARay" : "Alone"; });
 
 }  // namespace
