@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -42,11 +43,16 @@ const json& Field(const json& cmd, const char* name) {
     return *it;
 }
 
+// The most frames one command may run.
+constexpr int kMostFrames = 10'000'000;
+
 float Number(const json& cmd, const char* name) {
     const json& v = Field(cmd, name);
     if (!v.is_number()) throw CommandError(std::string("field \"") + name + "\" must be a number");
     double d = v.get<double>();
-    if (!std::isfinite(d)) throw CommandError(std::string("field \"") + name + "\" must be finite");
+    // Beyond a float's range the conversion itself would be undefined.
+    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
+        throw CommandError(std::string("field \"") + name + "\" must be a finite float");
     return static_cast<float>(d);
 }
 
@@ -148,6 +154,17 @@ struct PositionRanges {
 }  // namespace
 
 struct Driver::Impl {
+    // The frames of `--dt` that cover `seconds` (a field of the command, checked by the caller),
+    // refused past the cap of "frames" so a long wait at a small step cannot hold a run for
+    // hours.
+    static int FramesFor(const Driver& d, float seconds, const char* field) {
+        const double n = std::ceil(seconds / d.dt_ - 1e-4f);
+        if (n > kMostFrames)
+            throw CommandError(std::string("\"") + field + "\" at this --dt would run over " +
+                               std::to_string(kMostFrames) + " frames");
+        return static_cast<int>(n);
+    }
+
     static void RunFrames(Driver& d, int n) {
         for (int i = 0; i < n; ++i) {
             d.runtime_.Frame(d.dt_);
@@ -185,13 +202,14 @@ struct Driver::Impl {
         json out;
         if (name == "frames") {
             float n = Number(cmd, "n");
-            if (n < 0 || n > 1e7) throw CommandError("\"n\" must be between 0 and 10000000");
+            if (n < 0 || n > kMostFrames)
+                throw CommandError("\"n\" must be between 0 and 10000000");
             RunFrames(d, static_cast<int>(n));
             out["frame"] = e.time().frameCount;
         } else if (name == "seconds") {
             float s = Number(cmd, "s");
             if (s < 0 || s > 1e5) throw CommandError("\"s\" must be between 0 and 100000");
-            RunFrames(d, static_cast<int>(std::ceil(s / d.dt_ - 1e-4f)));
+            RunFrames(d, FramesFor(d, s, "s"));
             out["frame"] = e.time().frameCount;
         } else if (name == "scene") {
             out["scene"] = e.activeSceneName();
@@ -300,7 +318,7 @@ struct Driver::Impl {
                 return o && ranges.Hold(o->transform().position()) &&
                        (!shown || o->activeInHierarchy() == *shown);
             };
-            const int most = static_cast<int>(std::ceil(within / d.dt_ - 1e-4f));
+            const int most = FramesFor(d, within, "within");
             engine::GameObject* o = Target(e, cmd);
             for (int i = 0; i < most && !met(o); ++i) {
                 RunFrames(d, 1);

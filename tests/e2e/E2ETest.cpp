@@ -30,6 +30,23 @@ TEST_P(Script, AnswersAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Driver, Script, ::testing::ValuesIn(ScriptNames()),
                          [](const auto& info) { return info.param; });
 
+// At the smallest step a long wait would be days of frames: it is refused before any runs, as
+// is a number no float can hold.
+TEST(Driver, AWaitPastTheFrameCapOrANumberPastAFloatIsRefusedAtOnce) {
+    auto dir = e2e::ScratchDir("frame-cap");
+    const auto script = dir / "cap.jsonl";
+    std::ofstream(script)
+        << R"({"cmd":"seconds","s":100000,"expect":{"ok":false}})"
+           "\n"
+        << R"({"cmd":"until","name":"Nope","within":100000,"expect":{"ok":false}})"
+           "\n"
+        << R"({"cmd":"tap","x":1e39,"y":1,"expect":{"ok":false}})"
+           "\n"
+        << R"({"cmd":"frames","n":0,"expect":{"frame":0}})"
+           "\n";
+    for (auto& p : e2e::RunScript(script, dir / "data", {"--dt", "0.0001"})) ADD_FAILURE() << p;
+}
+
 std::vector<std::string> Args(const std::filesystem::path& dir) {
     return {"--headless", "--host", "record", "--data-dir", dir.string(), "--drive", "-"};
 }
