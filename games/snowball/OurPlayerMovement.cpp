@@ -24,6 +24,9 @@ constexpr float kOutDepth = -4;
 const engine::Vector3 kRevivePoint{25, 0.55f, 0};
 constexpr float kGrowSeconds = 0.4f;
 constexpr float kCameraBackOff = 1.1f;
+// Below this horizontal speed (m/s) the character keeps its facing: a character standing on the
+// floor still has contact jitter in its velocity, which would turn it any way at a plain tap.
+constexpr float kTurnSpeed = 0.05f;
 
 }  // namespace
 
@@ -44,9 +47,8 @@ void OurPlayerMovement::FixedUpdate() {
 void OurPlayerMovement::Update() {
     if (engine::Rigidbody* body = rb.get(); body && engine::Input::GetMouseButton(0)) {
         const engine::Vector3 v = body->velocity();
-        // LookAt leaves the facing alone for a straight fall (no horizontal part).
-        if (glm::length(v) != 0)
-            transform().LookAt(transform().position() + engine::Vector3(v.x, 0, v.z));
+        const engine::Vector3 along{v.x, 0, v.z};
+        if (glm::length(along) > kTurnSpeed) transform().LookAt(transform().position() + along);
     }
     if (engine::Input::GetMouseButtonUp(0)) Shoot();
     if (transform().position().y < kOutDepth) KnockedOut();

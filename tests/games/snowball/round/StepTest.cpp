@@ -61,4 +61,16 @@ TEST_F(Step, AShotLeavesAtSixteenMetresASecond) {
     EXPECT_NEAR(along, 16, 0.3f);
 }
 
+TEST_F(Step, APlainTapShootsTheWayThePlayerFaces) {
+    OnlyBots({});
+    app.Frames(30);  // settled on the floor
+    const Vector3 facing = Player().transform().forward();
+    SetBall(Player(), 1.0f, 1.4f);
+    const Ref<GameObject> shot = HeldBall(Player());
+    app.Tap({540, 380});  // at the stick's rest point: no steering
+    ASSERT_TRUE(shot);
+    EXPECT_GT(glm::dot(Player().transform().forward(), facing), 0.999f);
+    EXPECT_GT(glm::dot(shot->GetComponent<SnowBallBehaviour>()->ShotAngle, facing), 0.999f);
+}
+
 }  // namespace
