@@ -55,8 +55,8 @@ void WarnOnce(Registry& r, std::string_view name, std::string_view why) {
     log::Warn("art: picture '{}' {}", name, why);
 }
 
-// Paints the entry `name` if no one has; with `onlyNeverPainted` a picture that already has a
-// revision is left alone (a repaint after a replacement belongs to the main thread, which may
+// Paints the entry `name` if no one has; with `onlyNeverPainted` an entry that was ever painted
+// is left alone (a repaint after a replacement belongs to the main thread, which may
 // be drawing the old one). Waits while another thread paints it. Called with `lock` held;
 // painting itself runs unlocked.
 Entry* Ensure(Registry& r, std::unique_lock<std::mutex>& lock, std::string_view name,

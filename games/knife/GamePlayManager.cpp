@@ -31,7 +31,7 @@ void GamePlayManager::Awake() {
     KnifeSceneController::Awake();
     engine::Engine::Current().targetFrameRate = 60;
     engine::Engine::Current().vSyncCount = 0;
-    // A thrown knife crosses three units in five frames; with the usual 50 steps a second one
+    // A thrown knife reaches the disc in four frames; with the usual 50 steps a second one
     // frame in six would run no step and the knife would hang in mid-flight for that frame.
     // The step is the round scene's: the other scenes (the home's wheel among them) get the
     // engine's own step back when they load.
