@@ -57,6 +57,35 @@ TEST(Scenes, PersistentObjectsSurviveLoadsAndTimeScaleStays) {
     EXPECT_EQ(engine.time().timeScale, 0.5f);
 }
 
+// Each object that changed scene is told once, parents first, after the whole tree has moved;
+// one already in the persistent scene is not told again.
+TEST(Scenes, ObjectsThatChangeSceneAreToldOnceParentsFirstWithTheirTreeMoved) {
+    Engine engine;
+    engine.RegisterScene("A", [](Scene& s) {
+        GameObject& root = s.Create("Root");
+        GameObject& child = s.Create("Child");
+        child.transform().SetParent(&root.transform());
+        s.Create("Grandchild").transform().SetParent(&child.transform());
+        s.Create("Keeper");
+    });
+    engine.LoadSceneNow("A");
+    std::vector<std::string> told;
+    bool treeMoved = true;
+    engine.onSceneChanged.AddListener([&](GameObject& o) {
+        told.push_back(o.name());
+        for (const char* name : {"Root", "Child", "Grandchild"})
+            treeMoved = treeMoved && &engine.Find(name)->scene() == &engine.persistentScene();
+    });
+    DontDestroyOnLoad(*engine.Find("Root"));
+    EXPECT_EQ(told, (std::vector<std::string>{"Root", "Child", "Grandchild"}));
+    EXPECT_TRUE(treeMoved);
+
+    told.clear();
+    DontDestroyOnLoad(*engine.Find("Root"));  // already there
+    engine.Find("Keeper")->transform().SetParent(&engine.Find("Child")->transform());
+    EXPECT_EQ(told, (std::vector<std::string>{"Keeper"}));
+}
+
 TEST(Scenes, AnUnknownSceneIsRefusedAndNothingChanges) {
     Engine engine;
     engine.RegisterScene("A", [](Scene& s) { s.Create("keep"); });
