@@ -36,9 +36,13 @@ size_t LinesMentioning(const engine::log::Capture& log, std::string_view text) {
 std::vector<std::string> RegisterNumbered(std::string_view prefix, int count,
                                           std::atomic<int>& painted,
                                           std::chrono::microseconds pause) {
+    // Names of their own each call: the registry outlives a test, and a name painted by an
+    // earlier run (--gtest_repeat) is never painted ahead again.
+    static int calls = 0;
+    const std::string stem = std::string(prefix) + std::to_string(++calls) + "/";
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
-        names.emplace_back(prefix);
+        names.push_back(stem);
         names.back() += std::to_string(i);
         art::Register(names.back(), [&painted, pause, i] {
             std::this_thread::sleep_for(pause);
