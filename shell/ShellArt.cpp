@@ -4,6 +4,7 @@
 #include "shell/ShellArt.h"
 
 #include "engine/art/Art.h"
+#include "engine/art/Scatter.h"
 #include "engine/art/UiArt.h"
 #include "shell/ShellArtKit.h"
 
@@ -28,14 +29,6 @@ using art::Rgba;
 
 constexpr int kW = 1080, kH = 1920;
 
-float Jitter(int i, int salt) {
-    uint32_t h = static_cast<uint32_t>(i) * 2246822519u ^ static_cast<uint32_t>(salt) * 3266489917u;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return static_cast<float>(h % 2001) / 1000.0f - 1.0f;
-}
-
 void Sparkle(Canvas2D& c, Point o, float r, const Rgba& color) {
     const Path p = Path().Star(o, r, r * 0.26f, 4, -90);
     c.Glow(p, color.WithAlpha(color.a * 0.5f), r);
@@ -47,12 +40,12 @@ void Confetti(Canvas2D& c, int count, int salt, float alpha) {
     const std::array<Rgba, 6> colours{Hex(0xff6b5b), Hex(0x5aa9e6), Hex(0x4ecdc4),
                                       Hex(0xffc83d), Hex(0x7bc950), Hex(0xffffff)};
     for (int i = 0; i < count; ++i) {
-        const Point o{(Jitter(i, salt) * 0.5f + 0.5f) * kW,
-                      (Jitter(i, salt + 1) * 0.5f + 0.5f) * kH};
-        const float s = 14 + std::fabs(Jitter(i, salt + 2)) * 22;
+        const Point o{(art::Scatter(i, salt) * 0.5f + 0.5f) * kW,
+                      (art::Scatter(i, salt + 1) * 0.5f + 0.5f) * kH};
+        const float s = 14 + std::fabs(art::Scatter(i, salt + 2)) * 22;
         const Rgba col = colours[static_cast<size_t>(i) % colours.size()].WithAlpha(alpha);
         c.Save();
-        c.RotateAbout(o, Jitter(i, salt + 3) * 180);
+        c.RotateAbout(o, art::Scatter(i, salt + 3) * 180);
         switch (i % 4) {
             case 0:
                 c.FillRoundedRect(RectF::Centred(o, s, s), s * 0.25f, col);
@@ -75,9 +68,9 @@ void Confetti(Canvas2D& c, int count, int salt, float alpha) {
 
 void Blobs(Canvas2D& c, int count, int salt, const Rgba& color) {
     for (int i = 0; i < count; ++i) {
-        const Point o{(Jitter(i, salt) * 0.6f + 0.5f) * kW,
-                      (Jitter(i, salt + 1) * 0.55f + 0.5f) * kH};
-        const float r = 140 + std::fabs(Jitter(i, salt + 2)) * 220;
+        const Point o{(art::Scatter(i, salt) * 0.6f + 0.5f) * kW,
+                      (art::Scatter(i, salt + 1) * 0.55f + 0.5f) * kH};
+        const float r = 140 + std::fabs(art::Scatter(i, salt + 2)) * 220;
         c.FillCircle(o, r, Paint::Radial(o, r, color, color.WithAlpha(0)));
     }
 }
@@ -107,8 +100,9 @@ Picture Hub1Background() {
                Paint::Linear({0, 1500}, {0, kH}, Hex(0x120a40, 0), Hex(0x120a40, 0.5f)));
     Confetti(c, 46, 10, 0.22f);
     for (int i = 0; i < 22; ++i)
-        Sparkle(c, {(Jitter(i, 70) * 0.5f + 0.5f) * kW, (Jitter(i, 71) * 0.5f + 0.5f) * kH},
-                6 + std::fabs(Jitter(i, 72)) * 10, Hex(0xffffff, 0.55f));
+        Sparkle(
+            c, {(art::Scatter(i, 70) * 0.5f + 0.5f) * kW, (art::Scatter(i, 71) * 0.5f + 0.5f) * kH},
+            6 + std::fabs(art::Scatter(i, 72)) * 10, Hex(0xffffff, 0.55f));
     return c.ToPicture();
 }
 
@@ -123,8 +117,9 @@ Picture Hub2Background() {
     Blobs(c, 6, 50, Hex(0xffffff, 0.07f));
     // Bubbles.
     for (int i = 0; i < 30; ++i) {
-        const Point o{(Jitter(i, 60) * 0.5f + 0.5f) * kW, (Jitter(i, 61) * 0.5f + 0.5f) * kH};
-        const float r = 10 + std::fabs(Jitter(i, 62)) * 34;
+        const Point o{(art::Scatter(i, 60) * 0.5f + 0.5f) * kW,
+                      (art::Scatter(i, 61) * 0.5f + 0.5f) * kH};
+        const float r = 10 + std::fabs(art::Scatter(i, 62)) * 34;
         c.StrokeCircle(o, r, 3, Hex(0xffffff, 0.16f));
         c.StrokeArc(o, r * 0.7f, 200, 250, 3, Hex(0xffffff, 0.22f));
     }
@@ -156,14 +151,14 @@ Picture NightBackground(int salt) {
     Blobs(c, 6, salt, Hex(0x5aa9e6, 0.10f));
     Confetti(c, 30, salt + 5, 0.14f);
     for (int i = 0; i < 60; ++i)
-        c.FillCircle(
-            {(Jitter(i, salt + 20) * 0.5f + 0.5f) * kW, (Jitter(i, salt + 21) * 0.5f + 0.5f) * kH},
-            1.5f + std::fabs(Jitter(i, salt + 22)) * 2.5f, Hex(0xffffff, 0.6f));
+        c.FillCircle({(art::Scatter(i, salt + 20) * 0.5f + 0.5f) * kW,
+                      (art::Scatter(i, salt + 21) * 0.5f + 0.5f) * kH},
+                     1.5f + std::fabs(art::Scatter(i, salt + 22)) * 2.5f, Hex(0xffffff, 0.6f));
     for (int i = 0; i < 10; ++i)
-        Sparkle(
-            c,
-            {(Jitter(i, salt + 30) * 0.5f + 0.5f) * kW, (Jitter(i, salt + 31) * 0.5f + 0.5f) * kH},
-            8 + std::fabs(Jitter(i, salt + 32)) * 10, Hex(0xffffff, 0.7f));
+        Sparkle(c,
+                {(art::Scatter(i, salt + 30) * 0.5f + 0.5f) * kW,
+                 (art::Scatter(i, salt + 31) * 0.5f + 0.5f) * kH},
+                8 + std::fabs(art::Scatter(i, salt + 32)) * 10, Hex(0xffffff, 0.7f));
     return c.ToPicture();
 }
 
@@ -402,7 +397,7 @@ void Heap(Canvas2D& c, Point base, float w, float h) {
     c.Fill(heap, Vertical(base.y - h, base.y, Hex(0xffd54f), Hex(0xd98a12)));
     // Coins showing on the heap's face.
     for (int i = 0; i < static_cast<int>(w / 14); ++i) {
-        const float u = Jitter(i, 91), v = std::fabs(Jitter(i, 92));
+        const float u = art::Scatter(i, 91), v = std::fabs(art::Scatter(i, 92));
         const float x = base.x + u * w * 0.4f;
         const float top = base.y - h * (1 - (u * u)) * 0.85f;
         FlatCoin(c, {x, top + v * (base.y - top) * 0.8f}, 13);

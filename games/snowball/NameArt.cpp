@@ -2,6 +2,7 @@
 
 #include "engine/art/Art.h"
 #include "engine/art/Canvas2D.h"
+#include "engine/art/Scatter.h"
 #include "engine/art/UiArt.h"
 
 #include <cmath>
@@ -20,14 +21,6 @@ using art::Rgba;
 
 Rgba Hex(uint32_t rgb, float a = 1) {
     return Rgba::Hex(rgb, a);
-}
-// A repeatable scatter in [-1, 1] (painters share no generator: they run on worker threads).
-float Jitter(int i, int salt) {
-    uint32_t h = static_cast<uint32_t>(i) * 2246822519u ^ static_cast<uint32_t>(salt) * 3266489917u;
-    h ^= h >> 15;
-    h *= 0x2c1b3c6du;
-    h ^= h >> 12;
-    return static_cast<float>(h % 2001) / 1000.0f - 1.0f;
 }
 
 // A six-armed snowflake with little side twigs.
@@ -80,8 +73,10 @@ art::Picture Background() {
     c.Fill(Path().Ellipse({180, 1480}, 520, 200), Hex(0xd9f1f9));
     c.Fill(Path().Ellipse({900, 1440}, 480, 190), Hex(0xe8f7fc));
     for (int i = 0; i < 7; ++i)
-        Pine(c, {60 + static_cast<float>(i) * 165 + Jitter(i, 2) * 30, 1420 + Jitter(i, 3) * 40},
-             0.9f + 0.2f * Jitter(i, 4));
+        Pine(c,
+             {60 + static_cast<float>(i) * 165 + art::Scatter(i, 2) * 30,
+              1420 + art::Scatter(i, 3) * 40},
+             0.9f + 0.2f * art::Scatter(i, 4));
     Path drift;
     drift.MoveTo({0, 1560});
     drift.CubicTo({300, 1500}, {700, 1620}, {1080, 1540});
@@ -90,20 +85,22 @@ art::Picture Background() {
     c.Fill(drift, Paint::Vertical(1520, 1920, Hex(0xffffff), Hex(0xcfeaf5)));
     // Snowballs left on the field, soft shadow under each.
     for (int i = 0; i < 3; ++i) {
-        const Point o{200 + static_cast<float>(i) * 330, 1760 + Jitter(i, 8) * 40};
-        const float r = 46 + 20 * std::fabs(Jitter(i, 9));
+        const Point o{200 + static_cast<float>(i) * 330, 1760 + art::Scatter(i, 8) * 40};
+        const float r = 46 + 20 * std::fabs(art::Scatter(i, 9));
         c.FillEllipse({o.x, o.y + r * 0.9f}, r * 0.95f, r * 0.2f, Hex(0x5b8fb0, 0.25f));
         Snowball(c, o, r);
     }
     // Falling snow over everything: big soft flakes and small dots.
     for (int i = 0; i < 26; ++i) {
-        const Point o{(Jitter(i, 11) * 0.5f + 0.5f) * W, (Jitter(i, 12) * 0.5f + 0.5f) * H * 0.85f};
-        Snowflake(c, o, 14 + 14 * std::fabs(Jitter(i, 13)), Hex(0xffffff, 0.55f),
-                  Jitter(i, 14) * 30);
+        const Point o{(art::Scatter(i, 11) * 0.5f + 0.5f) * W,
+                      (art::Scatter(i, 12) * 0.5f + 0.5f) * H * 0.85f};
+        Snowflake(c, o, 14 + 14 * std::fabs(art::Scatter(i, 13)), Hex(0xffffff, 0.55f),
+                  art::Scatter(i, 14) * 30);
     }
     for (int i = 0; i < 90; ++i)
-        c.FillCircle({(Jitter(i, 21) * 0.5f + 0.5f) * W, (Jitter(i, 22) * 0.5f + 0.5f) * H},
-                     3 + 4 * std::fabs(Jitter(i, 23)), Hex(0xffffff, 0.7f));
+        c.FillCircle(
+            {(art::Scatter(i, 21) * 0.5f + 0.5f) * W, (art::Scatter(i, 22) * 0.5f + 0.5f) * H},
+            3 + 4 * std::fabs(art::Scatter(i, 23)), Hex(0xffffff, 0.7f));
     return c.ToPicture();
 }
 
@@ -131,7 +128,7 @@ art::Picture Ribbon() {
     // Icicles hanging from the band's lower edge.
     for (int i = 0; i < 9; ++i) {
         const float x = 110 + static_cast<float>(i) * 68;
-        const float len = 14 + 10 * std::fabs(Jitter(i, 31));
+        const float len = 14 + 10 * std::fabs(art::Scatter(i, 31));
         c.FillPolygon(std::vector<Point>{{x - 9, 132}, {x + 9, 132}, {x, 132 + len}},
                       Hex(0xe9fbff, 0.9f));
     }
