@@ -11,12 +11,8 @@ namespace shellart {
 
 namespace art = engine::art;
 
-inline art::Rgba Hex(uint32_t rgb, float a = 1) {
-    return art::Rgba::Hex(rgb, a);
-}
-inline art::Paint Vertical(float y0, float y1, const art::Rgba& top, const art::Rgba& bottom) {
-    return art::Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
+using art::Hex;
+using art::Vertical;
 
 // A game's picture, painted in a 400 × 400 square (0, 0 top-left); the caller has set the
 // transform that maps it where it goes and the clip.

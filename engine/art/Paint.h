@@ -86,4 +86,12 @@ private:
     std::vector<Rgba> lut_;  // gradients: premultiplied colours at 256 steps of t
 };
 
+// The short forms painters write everywhere: a colour from 0xRRGGBB, a top-to-bottom gradient.
+constexpr Rgba Hex(uint32_t rgb, float alpha = 1) {
+    return Rgba::Hex(rgb, alpha);
+}
+inline Paint Vertical(float y0, float y1, const Rgba& top, const Rgba& bottom) {
+    return Paint::Vertical(y0, y1, top, bottom);
+}
+
 }  // namespace engine::art

@@ -14,10 +14,6 @@ int Round(float v) {
     return static_cast<int>(std::lround(v));
 }
 
-Rgba Hex(uint32_t rgb, float a = 1) {
-    return Rgba::Hex(rgb, a);
-}
-
 }  // namespace
 
 ButtonStyle GoldButton() {

@@ -23,12 +23,8 @@ using art::Point;
 using art::RectF;
 using art::Rgba;
 
-inline Rgba Hex(uint32_t rgb, float a = 1) {
-    return Rgba::Hex(rgb, a);
-}
-inline Paint Vertical(float y0, float y1, const Rgba& top, const Rgba& bottom) {
-    return Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
+using art::Hex;
+using art::Vertical;
 // A repeatable value in [-1, 1] for scattering decorations.
 inline float Jitter(int i, int salt) {
     uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(salt) * 40503u;

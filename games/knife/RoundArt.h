@@ -27,11 +27,7 @@ inline constexpr int kBladeHeight = 384;
 // The art name of blade i.
 std::string BladeName(int index);
 
-inline art::Rgba Hex(uint32_t rgb, float a = 1) {
-    return art::Rgba::Hex(rgb, a);
-}
-inline art::Paint Vertical(float y0, float y1, const art::Rgba& top, const art::Rgba& bottom) {
-    return art::Paint::Linear({0, y0}, {0, y1}, top, bottom);
-}
+using art::Hex;
+using art::Vertical;
 
 }  // namespace roundart

@@ -19,9 +19,7 @@ using art::Point;
 using art::RectF;
 using art::Rgba;
 
-Rgba Hex(uint32_t rgb, float a = 1) {
-    return Rgba::Hex(rgb, a);
-}
+using art::Hex;
 
 // A six-armed snowflake with little side twigs.
 void Snowflake(Canvas2D& c, Point o, float r, const Rgba& color, float turn) {

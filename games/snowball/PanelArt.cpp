@@ -20,9 +20,7 @@ using art::Point;
 using art::RectF;
 using art::Rgba;
 
-Rgba Hex(uint32_t rgb, float a = 1) {
-    return Rgba::Hex(rgb, a);
-}
+using art::Hex;
 
 void Sparkle(Canvas2D& c, Point o, float r, const Rgba& color) {
     const Path p = Path().Star(o, r, r * 0.26f, 4, -90);
