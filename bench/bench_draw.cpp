@@ -1,6 +1,6 @@
 // Drawing costs on the software renderer at 540 × 960, the default window's size: the output a
 // headless screenshot or a window without a GPU gets.
-#include "app/AllScenes.h"
+#include "bench/BenchApp.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Canvas.h"
@@ -16,10 +16,7 @@ namespace {
 // One whole frame of hub 1 (its cameras, pictures and labels), after a first frame has
 // uploaded the pictures and rendered the texts.
 void DrawHub1(benchmark::State& state) {
-    engine::RuntimeOptions o;
-    o.engine.seed = 1;
-    o.registerScenes = arcade::RegisterAllScenes;
-    engine::Runtime runtime(o);
+    engine::Runtime runtime(bench::AppOptions());
     runtime.engine().LoadSceneNow("GameStart1");
     for (int i = 0; i < 10; ++i) runtime.Frame(1.0f / 60);
     engine::Offscreen screen;

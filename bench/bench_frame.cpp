@@ -1,21 +1,14 @@
 // Frame and scene-load costs, headless.
-#include "app/AllScenes.h"
+#include "bench/BenchApp.h"
 #include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-engine::RuntimeOptions HubOptions() {
-    engine::RuntimeOptions o;
-    o.engine.seed = 1;
-    o.registerScenes = arcade::RegisterAllScenes;
-    return o;
-}
-
 // One frame of hub 1 with its pulses, lock check and UI events.
 void FrameHub1(benchmark::State& state) {
-    engine::Runtime runtime(HubOptions());
+    engine::Runtime runtime(bench::AppOptions());
     runtime.engine().LoadSceneNow("GameStart1");
     for (int i = 0; i < 10; ++i) runtime.Frame(1.0f / 60);
     for (auto _ : state) runtime.Frame(1.0f / 60);
@@ -29,7 +22,7 @@ struct Trivial : engine::Component {
 
 // 10,000 objects, each with a component whose Update does almost nothing.
 void Frame10kUpdates(benchmark::State& state) {
-    engine::Runtime runtime(HubOptions());
+    engine::Runtime runtime(bench::AppOptions());
     for (int i = 0; i < 10000; ++i) runtime.engine().CreateObject("o").AddComponent<Trivial>();
     runtime.Frame(1.0f / 60);
     for (auto _ : state) runtime.Frame(1.0f / 60);
@@ -38,7 +31,7 @@ BENCHMARK(Frame10kUpdates)->Name("frame/10k_updates")->Unit(benchmark::kMicrosec
 
 // Loading hub 1 over itself: the old objects go, the new ones are built and awoken.
 void SceneLoadHub1(benchmark::State& state) {
-    engine::Runtime runtime(HubOptions());
+    engine::Runtime runtime(bench::AppOptions());
     runtime.engine().LoadSceneNow("GameStart1");
     for (auto _ : state) runtime.engine().LoadSceneNow("GameStart1");
 }

@@ -1,6 +1,6 @@
 // The knife round's frame cost at its heaviest: a turning disc holding ten stuck knives, a knife
 // waiting at the spawn point and one in flight.
-#include "app/AllScenes.h"
+#include "bench/BenchApp.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/runtime/Runtime.h"
 #include "games/knife/Circle.h"
@@ -28,10 +28,7 @@ engine::Template CrowdedDisc() {
 }
 
 void FrameKnifeRound(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.engine.seed = 1;
-    options.registerScenes = arcade::RegisterAllScenes;
-    engine::Runtime runtime(options);
+    engine::Runtime runtime(bench::AppOptions());
     engine::Engine& engine = runtime.engine();
     engine.LoadSceneNow("1.Game");
     GamePlayManager& round = *GamePlayManager::instance;

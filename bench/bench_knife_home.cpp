@@ -1,7 +1,7 @@
 // The knife home's costs: a frame of the lucky wheel spinning (its turn, the pointer's segment
 // test, the riding labels) and the drawing of the home, the open shop and the turning wheel on
 // the software renderer at 540 × 960.
-#include "app/AllScenes.h"
+#include "bench/BenchApp.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/Offscreen.h"
 #include "games/knife/KnifeShop.h"
@@ -20,10 +20,7 @@ struct Home {
     enum class Page { Menu, Shop, Wheel };
 
     explicit Home(Page page) {
-        engine::RuntimeOptions o;
-        o.engine.seed = 1;
-        o.registerScenes = arcade::RegisterAllScenes;
-        runtime = std::make_unique<engine::Runtime>(o);
+        runtime = std::make_unique<engine::Runtime>(bench::AppOptions());
         engine::Engine& e = runtime->engine();
         e.LoadSceneNow("1.Home");
         runtime->Frame(kDt);

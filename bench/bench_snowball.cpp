@@ -3,7 +3,7 @@
 // the drawing of such a frame on the software renderer at the default window's size.
 #include <benchmark/benchmark.h>
 
-#include "app/AllScenes.h"
+#include "bench/BenchApp.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/Offscreen.h"
 
@@ -12,13 +12,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerRound = 600;  // a fresh level every 10 s keeps all eleven on the arena
 
-engine::RuntimeOptions AppOptions() {
-    engine::RuntimeOptions o;
-    o.engine.seed = 1;
-    o.registerScenes = arcade::RegisterAllScenes;
-    return o;
-}
-
 void StartRound(engine::Runtime& runtime) {
     runtime.engine().LoadSceneNow("s1");
     // Past the round's count and the balls' first second: everything touches, balls grow.
@@ -26,7 +19,7 @@ void StartRound(engine::Runtime& runtime) {
 }
 
 void RoundFrame(benchmark::State& state) {
-    engine::Runtime runtime(AppOptions());
+    engine::Runtime runtime(bench::AppOptions());
     StartRound(runtime);
     int frames = 0;
     for (auto _ : state) {
@@ -43,7 +36,7 @@ BENCHMARK(RoundFrame)->Name("frame/snowball_round")->Unit(benchmark::kMicrosecon
 
 // Three seconds in: the balls have grown, the pictures are uploaded, the labels rendered.
 void DrawRound(benchmark::State& state) {
-    engine::Runtime runtime(AppOptions());
+    engine::Runtime runtime(bench::AppOptions());
     StartRound(runtime);
     for (int i = 0; i < 90; ++i) runtime.Frame(kFrame);
     engine::Offscreen screen;

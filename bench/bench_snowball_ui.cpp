@@ -3,7 +3,7 @@
 // background loop, and the painting of the biggest panel pictures.
 #include <benchmark/benchmark.h>
 
-#include "app/AllScenes.h"
+#include "bench/BenchApp.h"
 #include "engine/art/Art.h"
 #include "engine/runtime/Runtime.h"
 #include "games/snowball/BGMusicTune.h"
@@ -12,15 +12,8 @@
 
 namespace {
 
-engine::RuntimeOptions AppOptions() {
-    engine::RuntimeOptions o;
-    o.engine.seed = 1;
-    o.registerScenes = arcade::RegisterAllScenes;
-    return o;
-}
-
 void NameScreenFrame(benchmark::State& state) {
-    engine::Runtime runtime(AppOptions());
+    engine::Runtime runtime(bench::AppOptions());
     runtime.engine().LoadSceneNow("EnterName");
     runtime.Frame(1.0f / 60);
     for (auto _ : state) runtime.Frame(1.0f / 60);
@@ -30,7 +23,7 @@ BENCHMARK(NameScreenFrame)->Name("snowball_ui/name_screen_frame");
 // A level scene with its round frozen (time scale 0): what is left is the interface's frame —
 // eleven tags projected and written, the counters refreshed — and the engine's fixed costs.
 void LevelInterfaceFrame(benchmark::State& state) {
-    engine::Runtime runtime(AppOptions());
+    engine::Runtime runtime(bench::AppOptions());
     runtime.engine().LoadSceneNow("s1");
     runtime.Frame(1.0f / 60);
     runtime.engine().time().timeScale = 0;  // no fixed step, no tween: the round stands still
