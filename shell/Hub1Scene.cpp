@@ -166,8 +166,7 @@ void BuildGameStart1(engine::Scene& scene) {
                Bind(menu, &protectballonMainmenu::Cdkey));
 
     // The shop comes last so that it lies over everything when it opens.
-    engine::GameObject& shop =
-        MakeImage(background, "Shop", kFullScreen, "ui/dim", palette::kShade).gameObject();
+    engine::GameObject& shop = MakeDim(background, "Shop");
     engine::Ref<engine::GameObject> shopRef(shop);
     MakeButton(background, "OpenShop", "OpenShop", {{905, 1822}, {270, 116}}, GoldButton(), "商店",
                [shopRef] {

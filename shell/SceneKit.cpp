@@ -53,6 +53,10 @@ engine::Image& MakeImage(engine::GameObject& parent, std::string name, UiBox box
     return image;
 }
 
+engine::GameObject& MakeDim(engine::GameObject& parent, std::string name) {
+    return MakeImage(parent, std::move(name), kFullScreen, "", palette::kShade).gameObject();
+}
+
 engine::Image& MakeSliced(engine::GameObject& parent, std::string name, UiBox box,
                           std::string sprite, engine::Color color) {
     engine::Image& image = MakeImage(parent, std::move(name), box, std::move(sprite), color);
@@ -79,18 +83,30 @@ engine::Text& MakeText(engine::GameObject& parent, std::string name, UiBox box, 
     return label;
 }
 
-engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
-                           UiBox box, std::string sprite, engine::Color color, std::string label,
-                           std::function<void()> onClick) {
+namespace {
+
+engine::Button& BuildButton(engine::GameObject& parent, std::string name, std::string action,
+                            UiBox box, std::string sprite, engine::Color color, std::string label,
+                            std::string clickSound, std::function<void()> onClick) {
     engine::Image& image = MakeImage(parent, std::move(name), box, std::move(sprite), color);
     engine::GameObject& object = image.gameObject();
     auto& button = object.AddComponent<engine::Button>();
     button.action = std::move(action);
     button.targetGraphic = &image;
-    button.onClick.AddListener([] { PlayUiSound("click"); });
-    button.onClick.AddListener(std::move(onClick));
+    if (!clickSound.empty())
+        button.onClick.AddListener([sound = std::move(clickSound)] { PlayUiSound(sound); });
+    if (onClick) button.onClick.AddListener(std::move(onClick));
     if (!label.empty()) MakeText(object, "Label", box, std::move(label), kLabelSize);
     return button;
+}
+
+}  // namespace
+
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
+                           UiBox box, std::string sprite, engine::Color color, std::string label,
+                           std::function<void()> onClick) {
+    return BuildButton(parent, std::move(name), std::move(action), box, std::move(sprite), color,
+                       std::move(label), "click", std::move(onClick));
 }
 
 ButtonLook GoldButton() {
@@ -134,8 +150,9 @@ ButtonLook PictureButton(std::string sprite) {
 engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string action,
                            UiBox box, const ButtonLook& look, std::string label,
                            std::function<void()> onClick) {
-    engine::Button& button = MakeButton(parent, std::move(name), std::move(action), box,
-                                        look.sprite, look.tint, "", std::move(onClick));
+    engine::Button& button =
+        BuildButton(parent, std::move(name), std::move(action), box, look.sprite, look.tint, "",
+                    look.clickSound, std::move(onClick));
     auto* image = button.gameObject().GetComponent<engine::Image>();
     if (look.sliced) image->type = engine::Image::Type::Sliced;
     if (!label.empty())

@@ -55,6 +55,10 @@ engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name = "Canvas"
 engine::GameObject& MakeGroup(engine::GameObject& parent, std::string name, UiBox box);
 engine::Image& MakeImage(engine::GameObject& parent, std::string name, UiBox box,
                          std::string sprite, engine::Color color = engine::Color::white);
+// A full-screen shade that swallows taps, so a panel shows over the scene without the taps
+// reaching the buttons below. A plain fill: it costs the software renderer far less than a
+// stretched, tinted picture.
+engine::GameObject& MakeDim(engine::GameObject& parent, std::string name);
 // A picture drawn nine-sliced (its corners keep their size whatever the box).
 engine::Image& MakeSliced(engine::GameObject& parent, std::string name, UiBox box,
                           std::string sprite, engine::Color color = engine::Color::white);
@@ -79,6 +83,8 @@ struct ButtonLook {
     engine::Color labelColor = engine::Color::white;
     std::optional<UiBox> labelBox;  // none: the button's own box
     engine::TextAnchor labelAlignment = engine::TextAnchor::MiddleCenter;
+    // The kit's UI sound played on every press; empty for a button whose own action sounds.
+    std::string clickSound = "click";
 };
 // The kit's buttons (docs/art.md): gold primary with a brown label, blue secondary, gray, red
 // (close, back out), green (buy, go).

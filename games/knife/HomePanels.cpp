@@ -41,13 +41,6 @@ constexpr float kCellGap = 18;
 constexpr float kUnlockY = 330;
 constexpr float kAdsY = 198;
 
-// A full-screen dim that swallows taps, so a panel shows over the scene without the taps going
-// through to the buttons below. A plain fill: it costs the software renderer far less than a
-// stretched, tinted picture.
-GameObject& Dim(GameObject& parent, std::string name) {
-    return MakeImage(parent, std::move(name), kFullScreen, "", palette::kShade).gameObject();
-}
-
 // A price on an unlock button: the apple and the number "Text", under the button's title.
 void PriceRow(engine::Button& button, Vector2 centre, const char* title) {
     GameObject& object = button.gameObject();
@@ -160,7 +153,7 @@ void BuildAppleCounter(GameObject& canvas) {
 KnifeShop& BuildShopPanel(GameObject& canvas) {
     GameObject& shopUi = MakeGroup(canvas, "ShopUI", kFullScreen);
     auto& shop = shopUi.AddComponent<KnifeShop>();
-    GameObject& parent = Dim(shopUi, "ParentBG");
+    GameObject& parent = MakeDim(shopUi, "ParentBG");
     shop.shopUIParent = &parent;
     MakeImage(parent, "Panel", {kShopCentre, kShopSize}, home_art::kShopPanel);
     MakeText(parent, "Title", {{540, kShopTitleY}, {600, 100}}, "飞刀商店", textsize::kHeading,
@@ -227,7 +220,7 @@ KnifeShop& BuildShopPanel(GameObject& canvas) {
 SettingUI& BuildSettingsPanel(GameObject& canvas) {
     GameObject& root = MakeGroup(canvas, "SettingUI", kFullScreen);
     auto& settings = root.AddComponent<SettingUI>();
-    GameObject& panel = Dim(root, "Panel");
+    GameObject& panel = MakeDim(root, "Panel");
     settings.UIParent = &panel;
     MakeSliced(panel, "Frame", {{540, 960}, {820, 760}}, home_art::kSettingsPanel);
     MakeText(panel, "Title", {{540, 1278}, {500, 90}}, "设置", textsize::kHeading, palette::kBrown);

@@ -5,9 +5,8 @@
 engine::Button& KnifeButton(engine::GameObject& parent, std::string name, std::string action,
                             UiBox box, const ButtonLook& look, std::string label,
                             std::function<void()> onClick) {
-    engine::Button& button =
-        MakeButton(parent, std::move(name), std::move(action), box, look, std::move(label), [] {});
-    button.onClick.RemoveAllListeners();
-    if (onClick) button.onClick.AddListener(std::move(onClick));
-    return button;
+    ButtonLook quiet = look;
+    quiet.clickSound.clear();
+    return MakeButton(parent, std::move(name), std::move(action), box, quiet, std::move(label),
+                      std::move(onClick));
 }

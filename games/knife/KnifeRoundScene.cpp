@@ -8,6 +8,7 @@
 // top of the disc reaches 2.3 units above its centre (canvas y 1610, as the disc bobs): the
 // level label and its icons sit above that, under the score and the apples.
 #include "games/knife/KnifeRoundScene.h"
+#include "games/knife/HomeUi.h"
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Engine.h"
@@ -33,22 +34,6 @@ constexpr engine::Vector3 kDiscAt{0, 1.1f, 0};
 constexpr engine::Vector3 kKnifeAt{0, -3.3f, 0};
 const engine::Color kIconActive = engine::Color::Hex(0xffc83d);
 const engine::Color kIconNormal = engine::Color::Hex(0x8a9bb0);
-
-// A button whose operation plays its own sound (the knife game's sound controller), so the
-// kit's click is taken off.
-engine::Button& RoundButton(engine::GameObject& parent, std::string name, std::string action,
-                            UiBox box, const ButtonLook& look, std::string label,
-                            std::function<void()> op) {
-    engine::Button& button =
-        MakeButton(parent, std::move(name), std::move(action), box, look, std::move(label), {});
-    button.onClick.RemoveAllListeners();
-    if (op) button.onClick.AddListener(std::move(op));
-    return button;
-}
-
-engine::GameObject& Dim(engine::GameObject& canvas, std::string name) {
-    return MakeImage(canvas, std::move(name), kFullScreen, "ui/dim", palette::kShade).gameObject();
-}
 
 void BuildHud(engine::GameObject& canvas, GamePlayManager& manager) {
     manager.lblScore = &MakeText(canvas, "lblScore", {{250, 1800}, {400, 130}}, "0",
@@ -97,7 +82,7 @@ engine::GameObject& BossPanel(engine::GameObject& canvas, std::string name, bool
 }
 
 void BuildContinueOffer(engine::GameObject& canvas, GamePlayManager& manager) {
-    engine::GameObject& view = Dim(canvas, "adsShowView");
+    engine::GameObject& view = MakeDim(canvas, "adsShowView");
     manager.adsShowView = &view;
     MakeSliced(view, "Panel", {{540, 1000}, {880, 1080}}, "ui/panel");
     MakeDecor(view, "Ribbon", {{540, 1520}, {760, 170}}, "knife/round/ribbon");
@@ -119,20 +104,20 @@ void BuildContinueOffer(engine::GameObject& canvas, GamePlayManager& manager) {
     look.labelBox = UiBox{{590, 850}, {420, 150}};
     look.labelSize = textsize::kNumber;
     engine::Button& cont =
-        RoundButton(view, "continueBtn", "OnShowAds", {{540, 850}, {600, 170}}, look, "继续游戏",
+        KnifeButton(view, "continueBtn", "OnShowAds", {{540, 850}, {600, 170}}, look, "继续游戏",
                     Bind(manager, &GamePlayManager::OnShowAds));
     manager.continueBtn = &cont;
     manager.continueSprite = {"knife/round/continue_video", "knife/round/continue_coin"};
     MakeDecor(view, "CoinIcon", {{430, 705}, {72, 72}}, "ui/coin");
     manager.coinText = &MakeText(view, "coinText", {{580, 705}, {220, 72}}, "0", textsize::kNumber,
                                  palette::kCream, engine::TextAnchor::MiddleLeft);
-    RoundButton(view, "CancleAdsShow", "CancleAdsShow", {{540, 565}, {400, 110}}, GrayButton(),
+    KnifeButton(view, "CancleAdsShow", "CancleAdsShow", {{540, 565}, {400, 110}}, GrayButton(),
                 "不了，谢谢", Bind(manager, &GamePlayManager::CancleAdsShow));
     view.SetActive(false);
 }
 
 void BuildGameOver(engine::GameObject& canvas, GamePlayManager& manager) {
-    engine::GameObject& view = Dim(canvas, "gameOverView");
+    engine::GameObject& view = MakeDim(canvas, "gameOverView");
     manager.gameOverView = &view;
     MakeSliced(view, "Panel", {{540, 1000}, {900, 1240}}, "ui/panel");
     MakeDecor(view, "Ribbon", {{540, 1610}, {760, 170}}, "knife/round/ribbon");
@@ -154,7 +139,7 @@ void BuildGameOver(engine::GameObject& canvas, GamePlayManager& manager) {
     manager.gameOverCoinReward =
         &MakeText(view, "gameOverCoinReward", {{580, 1135}, {460, 72}}, "获得奖励：0金币",
                   textsize::kTile, palette::kGold, engine::TextAnchor::MiddleLeft);
-    RoundButton(view, "RestartGame", "RestartGame", {{540, 975}, {600, 150}}, GreenButton(),
+    KnifeButton(view, "RestartGame", "RestartGame", {{540, 975}, {600, 150}}, GreenButton(),
                 "再来一局", Bind(manager, &GamePlayManager::RestartGame));
     struct Icon {
         const char* action;
@@ -167,16 +152,16 @@ void BuildGameOver(engine::GameObject& canvas, GamePlayManager& manager) {
         {"SettingClick", "knife/round/btn_setting", &GamePlayManager::SettingClick},
         {"ShareClick", "knife/round/btn_share", &GamePlayManager::ShareClick}};
     for (int i = 0; i < 4; ++i)
-        RoundButton(view, icons[i].action, icons[i].action,
+        KnifeButton(view, icons[i].action, icons[i].action,
                     {{270 + static_cast<float>(i) * 180, 790}, {150, 150}},
                     PictureButton(icons[i].sprite), "", Bind(manager, icons[i].op));
     // The bridge calls of these two are wired by the round when it starts.
     ButtonLook star = BlueButton();
-    manager.starBtn = &RoundButton(view, "starBtn", "CallComment", {{330, 585}, {380, 140}}, star,
+    manager.starBtn = &KnifeButton(view, "starBtn", "CallComment", {{330, 585}, {380, 140}}, star,
                                    "给个好评", [] { AudioController::ButtonSound(); });
     ButtonLook video = PictureButton("knife/round/btn_video");
     video.labelBox = UiBox{{790, 585}, {260, 140}};
-    manager.videoBtn = &RoundButton(view, "videoBtn", "CallVideo", {{750, 585}, {380, 140}}, video,
+    manager.videoBtn = &KnifeButton(view, "videoBtn", "CallVideo", {{750, 585}, {380, 140}}, video,
                                     "看视频", [] { AudioController::ButtonSound(); });
     view.SetActive(false);
 }
