@@ -10,50 +10,34 @@
 #include <array>
 #include <limits>
 
-namespace {
+namespace {}  // namespace
 
-struct Segment {
-    const char* name;
-    int coins;
-};
-constexpr std::array<Segment, 6> kRewards{{
-    {"Reward1", 50},
-    {"Reward2", 100},
-    {"Reward3", 200},
-    {"Reward4", 300},
-    {"Reward5", 400},
-    {"Reward6", 500},
-}};
-
-}  // namespace
-
-std::string CheckCollider::SegmentUnderPointer() const {
+const std::string& CheckCollider::SegmentUnderPointer() const {
     const LuckyRoll* roll = luckRoll.get();
     if (!roll || !roll->mRoolPanel) return name;
     const engine::Vector3 here = transform().position();
-    std::string nearest = name;
+    const std::string* nearest = &name;
     float best = std::numeric_limits<float>::max();
     for (engine::Transform* segment : roll->mRoolPanel->children()) {
         const engine::Vector3 d = segment->position() - here;
         const float distance = d.x * d.x + d.y * d.y;
         if (distance < best) {
             best = distance;
-            nearest = segment->gameObject().name();
+            nearest = &segment->gameObject().name();
         }
     }
-    return nearest;
+    return *nearest;
 }
 
 void CheckCollider::Update() {
     LuckyRoll* roll = luckRoll.get();
     if (!roll) return;
-    const std::string under = SegmentUnderPointer();
-    if (under != name) {
+    if (const std::string& under = SegmentUnderPointer(); under != name) {
         name = under;
         if (!roll->isPause) AudioController::Single(tickSfx, 0.6f);
     }
     if (!roll->isStart || !roll->isPause) return;
-    for (const Segment& segment : kRewards) {
+    for (const WheelSegment& segment : kWheelSegments) {
         if (name != segment.name) continue;
         GlobalValue::Coin(SaturatingAdd(GlobalValue::Coin(), segment.coins));
         if (cointText) cointText->setText(std::to_string(segment.coins));

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,20 @@ class GameObject;
 class Text;
 }  // namespace engine
 class LuckyRoll;
+
+// The wheel's segments, in their order on the wheel, and the coins each pays.
+struct WheelSegment {
+    const char* name;
+    int coins;
+};
+inline constexpr std::array<WheelSegment, 6> kWheelSegments{{
+    {"Reward1", 50},
+    {"Reward2", 100},
+    {"Reward3", 200},
+    {"Reward4", 300},
+    {"Reward5", 400},
+    {"Reward6", 500},
+}};
 
 class CheckCollider : public engine::Component {
 public:
@@ -28,5 +43,5 @@ public:
 
 private:
     // The segment of the wheel whose centre lies nearest the pointer: the one inside it.
-    std::string SegmentUnderPointer() const;
+    const std::string& SegmentUnderPointer() const;
 };

@@ -45,8 +45,6 @@ constexpr float kWheelSize = 8.4f;
 // Where a segment's amount stands, from the wheel's centre.
 constexpr float kLabelRadius = 1.75f;
 
-constexpr std::array<const char*, 6> kAmounts{"50", "100", "200", "300", "400", "500"};
-
 // A world picture of `size` units at `at`.
 engine::SpriteRenderer& WorldSprite(GameObject& parent, std::string name, const char* sprite,
                                     Vector2 size, Vector3 at, int order) {
@@ -143,12 +141,10 @@ WheelWorld BuildWheelWorld(engine::Scene& scene, LuckyRoll& roll) {
     WorldSprite(world, "Stage", home_art::kWheelPanel, {10.8f, 12.4f}, {0, -0.4f, 0}, 0);
     engine::SpriteRenderer& wheel =
         WorldSprite(world, "Wheel", home_art::kWheel, {kWheelSize, kWheelSize}, {0, 0, 0}, 1);
-    for (int i = 0; i < 6; ++i) {
+    for (size_t i = 0; i < kWheelSegments.size(); ++i) {
         // Reward1 at the top, the others clockwise, as painted.
         const float a = (90.0f - 60.0f * static_cast<float>(i)) * engine::math::kDeg2Rad;
-        std::string name = "Reward";
-        name += std::to_string(i + 1);
-        GameObject& segment = wheel.gameObject().CreateChild(std::move(name));
+        GameObject& segment = wheel.gameObject().CreateChild(kWheelSegments[i].name);
         segment.transform().setLocalPosition(
             {kLabelRadius * std::cos(a), kLabelRadius * std::sin(a), 0});
     }
@@ -203,12 +199,11 @@ WheelPage BuildWheelPage(engine::Scene& scene, GameObject& canvas) {
                   textsize::kNumber, palette::kCream, engine::TextAnchor::MiddleLeft);
 
     auto& labels = page.AddComponent<HomeWheelLabels>();
-    for (int i = 0; i < 6; ++i) {
-        std::string name = "Reward";
-        name += std::to_string(i + 1);
+    for (const WheelSegment& segment : kWheelSegments) {
+        const std::string name = segment.name;
         engine::Transform* point = roll.mRoolPanel->Find(name);
         engine::Text& label = MakeText(page, name + "Label", {kWheelOnCanvas, {200, 80}},
-                                       kAmounts[static_cast<size_t>(i)], 56, palette::kWhite);
+                                       std::to_string(segment.coins), 56, palette::kWhite);
         labels.pairs.emplace_back(point, &label.transform());
     }
 

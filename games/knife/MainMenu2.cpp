@@ -74,7 +74,10 @@ void MainMenu2::OpenSettingUI() {
 }
 
 void MainMenu2::updateGiftStatus() {
-    if (Game2Manager::GiftAvalible()) {
+    // One reading decides both the state and the label: a second one could fall past the
+    // moment and show "00:00:00" on a gift that is not yet available.
+    const auto remaining = Game2Manager::RemendingTimeSpanForGift();
+    if (remaining <= std::chrono::system_clock::duration::zero()) {
         if (giftButton) giftButton->interactable = true;
         if (giftLable) giftLable->setText("可领取!");
         if (engine::FadeGroup* group = giftLableCanvasGroup.get()) {
@@ -85,7 +88,7 @@ void MainMenu2::updateGiftStatus() {
         return;
     }
     if (giftButton) giftButton->interactable = false;
-    if (giftLable) giftLable->setText(Clock(Game2Manager::RemendingTimeSpanForGift()));
+    if (giftLable) giftLable->setText(Clock(remaining));
 }
 
 void MainMenu2::OnGiftClick() {
