@@ -2,11 +2,11 @@
 
 #include "engine/core/LocalStamp.h"
 #include "engine/core/Log.h"
+#include "engine/core/UserDirs.h"
 #include "engine/host/HostActivity.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -113,9 +113,7 @@ fs::path UserPicturesFolder(const fs::path& home, const fs::path& configHome) {
 }
 
 fs::path UserPicturesFolder() {
-    const char* home = std::getenv("HOME");
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    return UserPicturesFolder(home ? home : "", config ? config : "");
+    return UserPicturesFolder(HomeDir(), XdgDir("XDG_CONFIG_HOME"));
 }
 
 ShareSaveResult ShareSheet::Save(const SharedImage& image, std::string_view imageName,

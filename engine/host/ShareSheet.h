@@ -20,7 +20,7 @@ class HostActivity;
 // `configHome` empty means `home`/.config. Empty when `home` is empty and the file names none.
 std::filesystem::path UserPicturesFolder(const std::filesystem::path& home,
                                          const std::filesystem::path& configHome);
-// The same from $HOME and $XDG_CONFIG_HOME.
+// The same for this user: HomeDir() and an absolute $XDG_CONFIG_HOME.
 std::filesystem::path UserPicturesFolder();
 
 struct ShareSaveResult {

@@ -1,10 +1,9 @@
 #include "engine/prefs/DefaultPrefsFile.h"
 
-#include <pwd.h>
-#include <spdlog/spdlog.h>
-#include <unistd.h>
+#include "engine/core/UserDirs.h"
 
-#include <cstdlib>
+#include <spdlog/spdlog.h>
+
 #include <system_error>
 
 namespace engine {
@@ -13,20 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path HomeDir() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    // Services and some containers run without HOME.
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
-    std::error_code ignored;
-    return fs::current_path(ignored);
-}
-
 fs::path DataDir(const std::optional<fs::path>& given) {
     if (given) return *given;
-    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
-        return fs::path(xdg) / "pocket-arcade";
-    }
+    if (const fs::path xdg = XdgDir("XDG_DATA_HOME"); !xdg.empty()) return xdg / "pocket-arcade";
     return HomeDir() / ".local" / "share" / "pocket-arcade";
 }
 
