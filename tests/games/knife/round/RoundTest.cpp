@@ -328,16 +328,20 @@ TEST_F(KnifeRound, LevelsPast50DrawFromTheHarderDiscsAndNeverTheLast) {
     const int count = static_cast<int>(DiscTemplates().size());
     ASSERT_GE(count, 50);
     ASSERT_GE(BossDiscs().size(), 5u);
-    for (int i = 0; i < 12; ++i) {
+    // Enough draws that a range one too wide or too narrow at either end shows.
+    int lowest = count, highest = -1;
+    for (int i = 0; i < 200; ++i) {
         Open([](GamePlayManager& m) {
             m.isDebug = true;
             m.cLevel = 51;
         });
         const std::string name = round().currentCircle->name();  // "Circle<index + 1>(Clone)"
         const int index = std::stoi(name.substr(6)) - 1;
-        EXPECT_GE(index, 11) << name;
-        EXPECT_LE(index, count - 2) << name;
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
     }
+    EXPECT_EQ(lowest, 11);
+    EXPECT_EQ(highest, count - 2);
 }
 
 TEST_F(KnifeRound, AnAppleHitPaysTwoApplesAndAnAppleChanceOfZeroPlacesNone) {
