@@ -147,20 +147,13 @@ void SnowBallBehaviour::OnBall(engine::GameObject& other) {
     CollisionDone = true;
     const float s = transform().localScale().x;
     const float o = other.transform().localScale().x;
-    if (s <= (1 + kEven) * o) {
-        // An even pair, or the smaller ball: it bursts and pushes nobody.
-        if (s >= (1 - kEven) * o)
-            engine::log::Info("Egall");
-        else
-            engine::log::Info("SmallKilled");
-        Burst(arena_sound::kBurst);
-        ReplaceHeld();
-        gameObject().engine().Destroy(gameObject());
-        return;
-    }
+    // Every meeting bursts the ball; only the clearly bigger one pushes the other's holder.
+    const bool bigger = !(s <= (1 + kEven) * o);
+    if (!bigger) engine::log::Info("{}", s >= (1 - kEven) * o ? "Egall" : "SmallKilled");
     Burst(arena_sound::kBurst);
-    engine::GameObject* attacker = Holder();
-    if (engine::Transform* otherHolder = other.transform().parent()) {
+    engine::Transform* otherHolder = other.transform().parent();
+    if (bigger && otherHolder) {
+        engine::GameObject* attacker = Holder();
         engine::GameObject& victim = otherHolder->gameObject();
         Stun(victim, attacker, true);
         const float h = ScaleOf(attacker);
