@@ -66,13 +66,15 @@ engine::GameObject& Label(engine::GameObject& canvas, std::string name, const ch
 void BuildLabels(engine::Scene& scene, engine::GameObject& playerAnchor,
                  const std::vector<engine::Ref<engine::GameObject>>& botAnchors) {
     engine::GameObject& canvas = engine::Canvas::Create(scene, "NameLabels", 0).gameObject();
+    const KGenerateNameForTopBoth::Names names = KGenerateNameForTopBoth::LoadNames();
     int n = 0;
     for (const engine::Ref<engine::GameObject>& anchor : botAnchors) {
         std::string name = "BotName";
         name += std::to_string(++n);
         if (engine::GameObject* a = anchor.get())
             Label(canvas, std::move(name), "snowball/ui/name_tag_bot", palette::kCream, *a)
-                .AddComponent<KGenerateNameForTopBoth>();
+                .AddComponent<KGenerateNameForTopBoth>()
+                .names = names;
     }
     // The player's label comes last, so it lies over the bots' in a crowd.
     Label(canvas, "PlayerName", "snowball/ui/name_tag_player", palette::kBrown, playerAnchor)

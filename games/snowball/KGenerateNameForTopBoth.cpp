@@ -21,23 +21,27 @@ void KGenerateNameForTopBoth::Awake() {
     tracker_ = GetComponent<KTrackSceneObject>();
 }
 
-void KGenerateNameForTopBoth::Start() {
+KGenerateNameForTopBoth::Names KGenerateNameForTopBoth::LoadNames() {
+    auto names = std::make_shared<std::vector<std::string>>();
     const std::optional<std::string> text = engine::Resources::LoadText("OurListOfNames");
     if (!text) {
         engine::log::Warn(
-            "KGenerateNameForTopBoth: no name list \"OurListOfNames\"; the bot stays "
+            "KGenerateNameForTopBoth: no name list \"OurListOfNames\"; the bots stay "
             "nameless");
-        return;
+        return names;
     }
     // The list ends with a line feed, which leaves an empty piece: a bot never gets a blank name.
-    std::vector<std::string> names;
     for (std::string& piece : RandomName1::SplitLines(*text))
-        if (!piece.empty()) names.push_back(std::move(piece));
-    if (names.empty()) {
+        if (!piece.empty()) names->push_back(std::move(piece));
+    if (names->empty())
         engine::log::Warn("KGenerateNameForTopBoth: the name list \"OurListOfNames\" is empty");
-        return;
-    }
-    name = names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+    return names;
+}
+
+void KGenerateNameForTopBoth::Start() {
+    if (!names) names = LoadNames();
+    if (names->empty()) return;
+    name = (*names)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names->size())))];
 }
 
 void KGenerateNameForTopBoth::Update() {
