@@ -4,6 +4,7 @@
 #include "shell/ShellArt.h"
 
 #include "engine/art/Art.h"
+#include "engine/art/Decor.h"
 #include "engine/art/Scatter.h"
 #include "engine/art/UiArt.h"
 #include "shell/ShellArtKit.h"
@@ -75,13 +76,7 @@ void Blobs(Canvas2D& c, int count, int salt, const Rgba& color) {
     }
 }
 
-void Rays(Canvas2D& c, Point o, int count, float radius, const Rgba& color) {
-    for (int i = 0; i < count; ++i) {
-        const float a = 360.0f * static_cast<float>(i) / static_cast<float>(count);
-        c.Fill(Path().Sector(o, radius, 0, a, a + 180.0f / static_cast<float>(count)),
-               Paint::Radial(o, radius, color, color.WithAlpha(0)));
-    }
-}
+using art::Rays;
 
 // --- Backgrounds ----------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/art/Canvas2D.h"
+#include "engine/art/Decor.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,14 +38,7 @@ inline float Jitter(int i, int salt) {
 inline void Sparkle(Canvas2D& c, Point o, float r, const Rgba& color) {
     c.Fill(Path().Star(o, r, r * 0.22f, 4, 0), color);
 }
-// Soft rays from `o`.
-inline void Rays(Canvas2D& c, Point o, int count, float radius, const Rgba& color) {
-    for (int i = 0; i < count; ++i) {
-        const float a = 360.0f * static_cast<float>(i) / static_cast<float>(count);
-        c.Fill(Path().Sector(o, radius, 0, a, a + 180.0f / static_cast<float>(count)),
-               Paint::Radial(o, radius, color, color.WithAlpha(0)));
-    }
-}
+using art::Rays;
 // A round badge button of `size`: a dark rim, a gradient face, a gloss and a lit top.
 inline void RoundBadge(Canvas2D& c, float size, const Rgba& top, const Rgba& bottom) {
     const Point o{size / 2, size / 2 - 3};
