@@ -54,7 +54,7 @@ void AIBehaviour::Update() {
         PickWanderPoint();
     else
         a->SetDestination(wanderPoint);
-    a->setSpeed(wanderSpeed);
+    if (a->speed() != wanderSpeed) a->setSpeed(wanderSpeed);
     if (glm::length(a->velocity()) < kStalled) PickWanderPoint();
 }
 
