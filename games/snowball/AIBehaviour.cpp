@@ -6,7 +6,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics3d/Collision.h"
-#include "engine/tween/Builders.h"
+#include "games/snowball/ArenaContent.h"
 #include "games/snowball/ArenaSound.h"
 #include "games/snowball/KGlobal.h"
 #include "games/snowball/OurPlayerMovement.h"
@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr float kOutDepth = -4;
 constexpr float kArrived = 3;     // metres from the wander point
 constexpr float kStalled = 0.5f;  // m/s: a slower agent is given a new wander point
-constexpr float kGrowSeconds = 0.4f;
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void AIBehaviour::PickWanderPoint() {
 }
 
 void AIBehaviour::Update() {
-    if (transform().position().y < kOutDepth) {
+    if (transform().position().y < arena::kOutDepth) {
         KnockedOut();
         return;
     }
@@ -85,11 +83,7 @@ void AIBehaviour::OnCollisionEnter(engine::Collision& collision) {
 }
 
 void AIBehaviour::createnewball() {
-    if (!newball) {
-        engine::log::Warn("AIBehaviour: '{}' has no ball template", gameObject().name());
-        return;
-    }
-    SnowBallBehaviour::MakeHeld(gameObject(), newball);
+    SnowBallBehaviour::GiveNewBall(gameObject(), newball, "AIBehaviour");
 }
 
 void AIBehaviour::hold() {
@@ -101,6 +95,5 @@ void AIBehaviour::hold() {
 
 void AIBehaviour::Scale() {
     ++KGlobal::addnum1;
-    const float factor = KGlobal::addnum1 < 4 ? 1.5f : 1.1f;
-    engine::DOScale(transform(), transform().localScale().x * factor, kGrowSeconds);
+    arena::Grow(transform(), KGlobal::addnum1);
 }

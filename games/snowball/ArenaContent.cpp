@@ -1,8 +1,17 @@
 #include "games/snowball/ArenaContent.h"
 
+#include "engine/core/Transform.h"
+#include "engine/tween/Builders.h"
+
 #include <cmath>
 
 namespace arena {
+
+void Grow(engine::Transform& character, int growths) {
+    const float factor = growths < 4 ? 1.5f : 1.1f;
+    engine::DOScale(character, character.localScale().x * factor, kGrowSeconds);
+}
+
 namespace {
 
 // A regular sixteen-sided disc of inradius r: four squares of side 2r turned by 22.5°.

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace arena {
 
 // ---- the physics step of the arenas: one a frame at the 60 frames a second the round asks for,
@@ -27,6 +31,12 @@ inline constexpr float kCharacterDrag = 0.4f;  // per second: a flung character 
 inline constexpr float kCharacterRadius = 0.38f;  // capsule; kept clear of the held ball
 inline constexpr float kCharacterHeight = 2.0f;   // capsule, the pivot at its feet
 inline constexpr float kAgentAcceleration = 10.0f;
+inline constexpr float kOutDepth = -4;       // a character lower than this is out
+inline constexpr float kGrowSeconds = 0.4f;  // one growth step's tween
+
+// One growth step of a character whose counter now reads `growths`: by half for the first
+// three, by a tenth from then on, tweened from its current x scale.
+void Grow(engine::Transform& character, int growths);
 
 // ---- balls: the held ball rolls on the floor ahead of its holder; its growth tweens carry
 // it to local (0, 2.35, 3.46) at 20 times this scale, sinking into the snow by a tenth of its

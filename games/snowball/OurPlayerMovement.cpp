@@ -6,9 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics3d/Collision.h"
 #include "engine/physics3d/Rigidbody.h"
-#include "engine/tween/Builders.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
+#include "games/snowball/ArenaContent.h"
 #include "games/snowball/ArenaSound.h"
 #include "games/snowball/KCameraFollow.h"
 #include "games/snowball/KGlobal.h"
@@ -20,9 +20,7 @@ namespace {
 
 constexpr float kShotForce = 800;
 constexpr float kShootableScale = 0.4f;  // local z scale a ball needs before it can be shot
-constexpr float kOutDepth = -4;
 const engine::Vector3 kRevivePoint{25, 0.55f, 0};
-constexpr float kGrowSeconds = 0.4f;
 constexpr float kCameraBackOff = 1.1f;
 // Below this horizontal speed (m/s) the character keeps its facing: a character standing on the
 // floor still has contact jitter in its velocity, which would turn it any way at a plain tap.
@@ -51,7 +49,7 @@ void OurPlayerMovement::Update() {
         if (glm::length(along) > kTurnSpeed) transform().LookAt(transform().position() + along);
     }
     if (engine::Input::GetMouseButtonUp(0)) Shoot();
-    if (transform().position().y < kOutDepth) KnockedOut();
+    if (transform().position().y < arena::kOutDepth) KnockedOut();
 }
 
 void OurPlayerMovement::Shoot() {
@@ -82,19 +80,14 @@ void OurPlayerMovement::OnCollisionEnter(engine::Collision& collision) {
 }
 
 void OurPlayerMovement::createnewball() {
-    if (!newball) {
-        engine::log::Warn("OurPlayerMovement: no ball template to make a new ball from");
-        return;
-    }
-    SnowBallBehaviour::MakeHeld(gameObject(), newball);
+    SnowBallBehaviour::GiveNewBall(gameObject(), newball, "OurPlayerMovement");
 }
 
 void OurPlayerMovement::Scale() {
     ++KGlobal::addnum;
     if (engine::GameObject* fx = sizeUp.get()) fx->SetActive(true);
     ++KGlobal::PlayerKillsNumber;
-    const float factor = KGlobal::addnum < 4 ? 1.5f : 1.1f;
-    engine::DOScale(transform(), transform().localScale().x * factor, kGrowSeconds);
+    arena::Grow(transform(), KGlobal::addnum);
     KCameraFollow::newyoffset *= kCameraBackOff;
     KCameraFollow::newzoffset *= kCameraBackOff;
     ArenaSound::Play(arena_sound::kGrow);

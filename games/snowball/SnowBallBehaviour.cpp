@@ -76,6 +76,15 @@ engine::GameObject& SnowBallBehaviour::MakeHeld(engine::GameObject& holder,
     return made;
 }
 
+void SnowBallBehaviour::GiveNewBall(engine::GameObject& holder, const engine::Template& ball,
+                                    std::string_view who) {
+    if (!ball) {
+        engine::log::Warn("{}: '{}' has no ball template", who, holder.name());
+        return;
+    }
+    MakeHeld(holder, ball);
+}
+
 void SnowBallBehaviour::Awake() {
     gameObject().setName("Sphere");
     if (engine::Transform* parent = transform().parent()) {

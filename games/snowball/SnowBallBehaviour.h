@@ -9,6 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 
+#include <string_view>
+
 namespace engine {
 class NavMeshAgent;
 class Rigidbody;
@@ -27,6 +29,10 @@ public:
 
     // A fresh ball from `ball`, held by `holder` at its place ahead of it.
     static engine::GameObject& MakeHeld(engine::GameObject& holder, const engine::Template& ball);
+    // The same, for a character's new ball after a shot or a burst; `who` names the caller in
+    // the warning when the character has no template.
+    static void GiveNewBall(engine::GameObject& holder, const engine::Template& ball,
+                            std::string_view who);
 
     void Awake() override;
     void Start() override;
