@@ -281,6 +281,16 @@ TEST(ArenaRun, TheLevelCountsUpOnAWinAndARevivePassesOnUntilTheNameScreen) {
     EXPECT_EQ(TextOf(app, "LevelText"), "第 1 关");
 }
 
+// A change of name may store an empty line of the name list; the panel still names the player.
+TEST(WinPanel, AnEmptyStoredNameShowsTheDefaultName) {
+    Headless app;
+    engine::Prefs::SetString("KName", "");
+    app.Load("s1");
+    Win(app);
+    app.Frames(1);
+    EXPECT_EQ(TextOf(app, "Panels/WinGameUI/Row1/Name"), "帅帅的我");
+}
+
 TEST(WinPanel, TheReviveButtonIsHiddenWithoutVideos) {
     Level level;
     engine::Prefs::SetInt("videoAppear", 0);
