@@ -21,6 +21,13 @@ bool Upright(const std::array<Vector3, 4>& c) {
            Same(c[1].x, c[2].x);
 }
 
+// The same corners a quarter or three-quarter turn round: the picture's bottom edge stands
+// upright on the screen.
+bool QuarterTurned(const std::array<Vector3, 4>& c) {
+    return Same(c[0].x, c[1].x) && Same(c[2].x, c[3].x) && Same(c[0].y, c[3].y) &&
+           Same(c[1].y, c[2].y);
+}
+
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -104,7 +111,16 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
     static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     vertices_.clear();
     for (int i = 0; i < 4; ++i) vertices_.push_back({screen_.Point(c[i].x, c[i].y), color, kUv[i]});
-    indices_.assign({0, 1, 2, 0, 2, 3});
+    if (QuarterTurned(c)) {
+        // SDL's software renderer takes two triangles that form an upright rectangle for a
+        // plain copy into it, which drops the turn and squeezes the picture's length into the
+        // rectangle's width. Four triangles meeting at the centre never form one.
+        const Vector3 centre = (c[0] + c[2]) * 0.5f;
+        vertices_.push_back({screen_.Point(centre.x, centre.y), color, {0.5f, 0.5f}});
+        indices_.assign({0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4});
+    } else {
+        indices_.assign({0, 1, 2, 0, 2, 3});
+    }
     picture.PrepareGeometry(s.color.a);
     Geometry(picture.texture);
 }
