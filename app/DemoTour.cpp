@@ -1,11 +1,10 @@
 #include "app/DemoTour.h"
 
 #include "app/AllScenes.h"
+#include "engine/runtime/Automation.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiQuery.h"
 
-#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -16,60 +15,45 @@ namespace {
 class Tour {
 public:
     Tour(engine::Runtime& runtime, float dt, std::filesystem::path dir, std::ostream& out)
-        : runtime_(runtime), dt_(dt), dir_(std::move(dir)), out_(out) {}
-
-    // One frame, drawn when a share waits for it.
-    void Frame() {
-        runtime_.Frame(dt_);
-        offscreen_.RenderForShares(runtime_.engine());
+        : automation_(runtime, dt), dir_(std::move(dir)), out_(out) {
+        // A frame in which a share waits is drawn for it.
+        automation_.SetAfterFrame([this] { offscreen_.RenderForShares(automation_.engine()); });
     }
 
-    void Seconds(float s) {
-        for (int i = 0, n = static_cast<int>(std::ceil(s / dt_)); i < n; ++i) Frame();
-    }
-
-    void Tap(engine::Vector2 p) {
-        runtime_.input().QueuePointerDown(p);
-        Frame();
-        runtime_.input().QueuePointerUp(p);
-        Frame();
-    }
+    engine::Automation& automation() { return automation_; }
 
     bool Press(std::string_view action) {
-        engine::Button* target = nullptr;
-        for (engine::Button* b : engine::ActiveButtons(runtime_.engine()))
-            if (b->action == action) target = b;
+        engine::Button* target = automation_.ButtonFor(action);
         if (!target) return false;
-        Tap(engine::ScreenCentre(*target));
-        Frame();  // the scene a click asks for loads at the end of its frame
+        automation_.Press(*target);
+        automation_.Frames(1);  // the scene a click asks for loads at the end of its frame
         return true;
     }
 
     void Shot(const std::string& label) {
-        const std::string scene = runtime_.engine().activeSceneName();
+        const std::string scene = automation_.engine().activeSceneName();
         char number[16];
         std::snprintf(number, sizeof number, "%02d", ++shots_);
         std::string name = number;
         name += "-";
         name += label;
         name += ".png";
-        offscreen_.Render(runtime_.engine());
+        offscreen_.Render(automation_.engine());
         bool saved = offscreen_.SavePng(dir_ / name);
         ok_ = ok_ && saved;
         out_ << "  " << scene << ": " << (saved ? (dir_ / name).string() : "screenshot failed")
              << "\n";
     }
 
-    const std::string& scene() { return runtime_.engine().activeSceneName(); }
-    int coins() { return runtime_.prefs().GetInt("Coin", 0); }
+    const std::string& scene() { return automation_.engine().activeSceneName(); }
+    int coins() { return automation_.runtime().prefs().GetInt("Coin", 0); }
     bool ok() const { return ok_; }
 
 private:
-    engine::Runtime& runtime_;
-    float dt_;
+    engine::Offscreen offscreen_;  // first: it installs the font's text measurer
+    engine::Automation automation_;
     std::filesystem::path dir_;
     std::ostream& out_;
-    engine::Offscreen offscreen_;
     int shots_ = 0;
     bool ok_ = true;
 };
@@ -93,13 +77,13 @@ bool RunDemoTour(engine::Runtime& runtime, float dt, const std::filesystem::path
     out << "demo tour: screenshots in " << std::filesystem::absolute(shotDir).string() << "\n";
     const int coinsBefore = tour.coins();
     runtime.engine().LoadSceneNow(kBootScene);
-    tour.Seconds(1.0f);
+    tour.automation().Seconds(1.0f);
     tour.Shot("boot");
-    tour.Seconds(2.2f);
+    tour.automation().Seconds(2.2f);
     tour.Shot("hub1");
     const std::string hub = tour.scene();
     if (tour.Press("OpenShop")) {
-        tour.Seconds(0.5f);
+        tour.automation().Seconds(0.5f);
         tour.Shot("shop");
         tour.Press("CloseShop");
     }
@@ -111,17 +95,17 @@ bool RunDemoTour(engine::Runtime& runtime, float dt, const std::filesystem::path
         out << "  " << game.action << " opened " << tour.scene() << "\n";
         // A few taps in the middle of the screen, as a player trying the game would.
         for (int i = 0; i < 4; ++i) {
-            tour.Tap({540, 900});
-            tour.Seconds(0.5f);
+            tour.automation().Tap({540, 900});
+            tour.automation().Seconds(0.5f);
         }
         tour.Shot(game.label);
         if (!tour.Press("Back")) {
             runtime.input().QueueKeyDown(engine::KeyCode::Escape);
-            tour.Seconds(0.05f);
+            tour.automation().Seconds(0.05f);
             runtime.input().QueueKeyUp(engine::KeyCode::Escape);
-            tour.Seconds(0.05f);
+            tour.automation().Seconds(0.05f);
         }
-        tour.Seconds(0.3f);
+        tour.automation().Seconds(0.3f);
         out << "  back in " << tour.scene() << "\n";
     }
     out << "demo tour done: coins " << coinsBefore << " -> " << tour.coins() << "\n";

@@ -1,9 +1,9 @@
 #include "app/Driver.h"
 
-#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Automation.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -22,6 +22,20 @@
 namespace arcade {
 
 using nlohmann::json;
+
+// One run of the protocol: the automation the commands go through, and the offscreen drawer
+// for screenshots and shares. The drawer is made first: it installs the real font's text
+// measurer, so layouts that follow text sizes are the same before and after the first shot.
+class DriverSession {
+public:
+    DriverSession(engine::Runtime& runtime, float dt) : automation(runtime, dt) {
+        automation.SetAfterFrame([this] { offscreen.RenderForShares(automation.engine()); });
+    }
+
+    engine::Offscreen offscreen;
+    engine::Automation automation;
+    bool quit = false;
+};
 
 namespace {
 
@@ -68,25 +82,6 @@ engine::Vector2 ToScreen(const json& cmd) {
     return {x, static_cast<float>(engine::Screen::height()) - y};
 }
 
-std::optional<engine::KeyCode> KeyByName(std::string_view name) {
-    static const std::pair<std::string_view, engine::KeyCode> kKeys[] = {
-        {"escape", engine::KeyCode::Escape},    {"back", engine::KeyCode::Escape},
-        {"space", engine::KeyCode::Space},      {"return", engine::KeyCode::Return},
-        {"enter", engine::KeyCode::Return},     {"backspace", engine::KeyCode::Backspace},
-        {"tab", engine::KeyCode::Tab},          {"left", engine::KeyCode::LeftArrow},
-        {"right", engine::KeyCode::RightArrow}, {"up", engine::KeyCode::UpArrow},
-        {"down", engine::KeyCode::DownArrow},
-    };
-    for (auto& [n, k] : kKeys)
-        if (n == name) return k;
-    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
-        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (name[0] - 'a'));
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) +
-                                            (name[0] - '0'));
-    return std::nullopt;
-}
-
 // The words on a button: its first text, inactive parts excluded.
 std::string Label(const engine::Button& b) {
     const engine::Text* t = b.gameObject().GetComponentInChildren<engine::Text>();
@@ -97,30 +92,47 @@ std::string PathOf(const engine::GameObject& o) {
     return o.transform().Path();
 }
 
-// "A/B/C" from a root, inactive objects included (the driver inspects hidden panels too).
-engine::GameObject* FindByPath(engine::Engine& e, std::string_view path) {
-    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    size_t slash = path.find('/');
-    std::string_view root = path.substr(0, slash);
-    std::string_view rest =
-        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (engine::GameObject* o : e.AllObjects()) {
-        if (o->transform().parent() || o->name() != root) continue;
-        if (engine::Transform* t = o->transform().Find(rest)) return &t->gameObject();
-    }
-    return nullptr;
-}
-
-// The object a command names by "path" or "name" (inactive ones included); null when absent.
-engine::GameObject* Target(engine::Engine& e, const json& cmd) {
-    if (cmd.contains("path")) return FindByPath(e, Text(cmd, "path"));
-    return e.FindIncludingInactive(Text(cmd, "name"));
+// The object a command names by "path" or "name"; null when absent.
+engine::GameObject* Target(const engine::Automation& a, const json& cmd) {
+    if (cmd.contains("path")) return a.FindByPath(Text(cmd, "path"));
+    return a.FindByName(Text(cmd, "name"));
 }
 
 // How an answer names that object: at "A/B" or named "B".
 std::string TargetName(const json& cmd) {
     if (cmd.contains("path")) return "at \"" + Text(cmd, "path") + "\"";
     return "named \"" + Text(cmd, "name") + "\"";
+}
+
+// The frames of the session's step that cover `seconds` (a field of the command, checked by
+// the caller), refused past the cap of "frames" so a long wait at a small step cannot hold a
+// run for hours.
+int FramesFor(const DriverSession& s, float seconds, const char* field) {
+    const int n = s.automation.FramesFor(seconds);
+    if (n > kMostFrames)
+        throw CommandError(std::string("\"") + field + "\" at this --dt would run over " +
+                           std::to_string(kMostFrames) + " frames");
+    return n;
+}
+
+json Describe(engine::GameObject& o) {
+    json r;
+    r["path"] = PathOf(o);
+    r["active"] = o.activeSelf();
+    r["activeInHierarchy"] = o.activeInHierarchy();
+    r["tag"] = o.tag();
+    r["position"] = Vec(o.transform().position());
+    r["scale"] = Vec(o.transform().localScale());
+    if (auto* t = o.GetComponent<engine::Text>()) r["text"] = t->text();
+    if (auto* g = o.GetComponent<engine::Graphic>())
+        r["color"] = Col(g->color);
+    else if (auto* s = o.GetComponent<engine::SpriteRenderer>())
+        r["color"] = Col(s->color());
+    return r;
+}
+
+json FrameCount(DriverSession& s) {
+    return {{"frame", s.automation.engine().time().frameCount}};
 }
 
 // The [min, max] ranges an `until` asks of the position's x, y and z (absent: any value).
@@ -151,257 +163,276 @@ struct PositionRanges {
     }
 };
 
-}  // namespace
+// ---- the commands (docs/driver.md has a line for each, in this order)
 
-struct Driver::Impl {
-    // The frames of `--dt` that cover `seconds` (a field of the command, checked by the caller),
-    // refused past the cap of "frames" so a long wait at a small step cannot hold a run for
-    // hours.
-    static int FramesFor(const Driver& d, float seconds, const char* field) {
-        const double n = std::ceil(seconds / d.dt_ - 1e-4f);
-        if (n > kMostFrames)
-            throw CommandError(std::string("\"") + field + "\" at this --dt would run over " +
-                               std::to_string(kMostFrames) + " frames");
-        return static_cast<int>(n);
+json Frames(DriverSession& s, const json& cmd) {
+    float n = Number(cmd, "n");
+    if (n < 0 || n > kMostFrames) throw CommandError("\"n\" must be between 0 and 10000000");
+    s.automation.Frames(static_cast<int>(n));
+    return FrameCount(s);
+}
+
+json Seconds(DriverSession& s, const json& cmd) {
+    float seconds = Number(cmd, "s");
+    if (seconds < 0 || seconds > 1e5) throw CommandError("\"s\" must be between 0 and 100000");
+    s.automation.Frames(FramesFor(s, seconds, "s"));
+    return FrameCount(s);
+}
+
+json Scene(DriverSession& s, const json&) {
+    return {{"scene", s.automation.engine().activeSceneName()}};
+}
+
+json Tree(DriverSession& s, const json&) {
+    json objects = json::array();
+    for (engine::GameObject* o : s.automation.engine().AllObjects()) {
+        json comps = json::array();
+        for (auto& c : o->components())
+            if (c.get() != &o->transform()) comps.push_back(c->TypeName());
+        objects.push_back({{"path", PathOf(*o)},
+                           {"active", o->activeSelf()},
+                           {"tag", o->tag()},
+                           {"components", comps}});
     }
+    return {{"objects", objects}};
+}
 
-    static void RunFrames(Driver& d, int n) {
-        for (int i = 0; i < n; ++i) {
-            d.runtime_.Frame(d.dt_);
-            d.offscreen_->RenderForShares(d.runtime_.engine());
+json Buttons(DriverSession& s, const json&) {
+    json list = json::array();
+    for (engine::Button* b : s.automation.Buttons())
+        list.push_back({{"path", PathOf(b->gameObject())},
+                        {"action", b->action},
+                        {"text", Label(*b)},
+                        {"interactable", b->IsInteractable()}});
+    return {{"buttons", list}};
+}
+
+json Press(DriverSession& s, const json& cmd) {
+    if (cmd.contains("path"))
+        s.automation.PressPath(Text(cmd, "path"));
+    else
+        s.automation.PressAction(Text(cmd, "action"));
+    return FrameCount(s);
+}
+
+json Tap(DriverSession& s, const json& cmd) {
+    s.automation.Tap(ToScreen(cmd));
+    return FrameCount(s);
+}
+
+// One step of the primary pointer, then one frame.
+template <void (engine::InputState::*Queue)(engine::Vector2, int)>
+json Pointer(DriverSession& s, const json& cmd) {
+    (s.automation.runtime().input().*Queue)(ToScreen(cmd), 0);
+    s.automation.Frames(1);
+    return FrameCount(s);
+}
+
+json Key(DriverSession& s, const json& cmd) {
+    std::string name = Text(cmd, "key");
+    auto key = engine::Automation::KeyByName(name);
+    if (!key) throw CommandError("unknown key \"" + name + "\"");
+    s.automation.Key(*key);
+    return FrameCount(s);
+}
+
+json TypeText(DriverSession& s, const json& cmd) {
+    s.automation.Type(Text(cmd, "text"));
+    return FrameCount(s);
+}
+
+json PostHost(DriverSession& s, const json& cmd) {
+    s.automation.runtime().hostQueue().Post(Text(cmd, "message"),
+                                            cmd.contains("arg") ? Text(cmd, "arg") : "");
+    return json::object();
+}
+
+// A host call as a game would make it, so every host screen can be reached.
+json CallHost(DriverSession&, const json& cmd) {
+    std::vector<engine::HostArg> args;
+    if (cmd.contains("args")) {
+        const json& list = cmd["args"];
+        if (!list.is_array()) throw CommandError("\"args\" must be a list");
+        for (const json& a : list) {
+            if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN &&
+                a.get<int64_t>() <= INT32_MAX)
+                args.emplace_back(static_cast<int32_t>(a.get<int64_t>()));
+            else if (a.is_string())
+                args.emplace_back(a.get<std::string>());
+            else
+                throw CommandError("host arguments are 32-bit whole numbers or texts");
         }
     }
+    engine::Host::Call(Text(cmd, "method"), std::move(args));
+    return json::object();
+}
 
-    static json Describe(engine::GameObject& o) {
-        json r;
-        r["path"] = PathOf(o);
-        r["active"] = o.activeSelf();
-        r["activeInHierarchy"] = o.activeInHierarchy();
-        r["tag"] = o.tag();
-        r["position"] = Vec(o.transform().position());
-        r["scale"] = Vec(o.transform().localScale());
-        if (auto* t = o.GetComponent<engine::Text>()) r["text"] = t->text();
-        if (auto* g = o.GetComponent<engine::Graphic>())
-            r["color"] = Col(g->color);
-        else if (auto* s = o.GetComponent<engine::SpriteRenderer>())
-            r["color"] = Col(s->color());
-        return r;
+json Find(DriverSession& s, const json& cmd) {
+    engine::GameObject* o = Target(s.automation, cmd);
+    if (!o) throw CommandError("no object " + TargetName(cmd));
+    return Describe(*o);
+}
+
+// Runs frames until the object is there and its position lies in the ranges, so a script can
+// wait for a moving thing instead of counting frames.
+json Until(DriverSession& s, const json& cmd) {
+    const float within = Number(cmd, "within");
+    if (within < 0 || within > 1e5)
+        throw CommandError("\"within\" must be between 0 and 100000 seconds");
+    const PositionRanges ranges = PositionRanges::Of(cmd);
+    std::optional<bool> shown;
+    if (cmd.contains("active")) {
+        if (!cmd["active"].is_boolean()) throw CommandError("\"active\" must be true or false");
+        shown = cmd["active"].get<bool>();
     }
-
-    static void Tap(Driver& d, engine::Vector2 screen) {
-        d.runtime_.input().QueuePointerDown(screen);
-        RunFrames(d, 1);
-        d.runtime_.input().QueuePointerUp(screen);
-        RunFrames(d, 1);
+    auto met = [&](engine::GameObject* o) {
+        return o && ranges.Hold(o->transform().position()) &&
+               (!shown || o->activeInHierarchy() == *shown);
+    };
+    const int most = FramesFor(s, within, "within");
+    engine::GameObject* o = Target(s.automation, cmd);
+    for (int i = 0; i < most && !met(o); ++i) {
+        s.automation.Frames(1);
+        o = Target(s.automation, cmd);
     }
+    if (!met(o))
+        throw CommandError("no object " + TargetName(cmd) + " met the condition within " +
+                           cmd["within"].dump() + " s");
+    json out = Describe(*o);
+    out["frame"] = s.automation.engine().time().frameCount;
+    return out;
+}
 
-    static json Run(Driver& d, const json& cmd) {
-        engine::Engine& e = d.runtime_.engine();
-        if (!cmd.is_object()) throw CommandError("a command is a JSON object");
-        const std::string name = Text(cmd, "cmd");
-        json out;
-        if (name == "frames") {
-            float n = Number(cmd, "n");
-            if (n < 0 || n > kMostFrames)
-                throw CommandError("\"n\" must be between 0 and 10000000");
-            RunFrames(d, static_cast<int>(n));
-            out["frame"] = e.time().frameCount;
-        } else if (name == "seconds") {
-            float s = Number(cmd, "s");
-            if (s < 0 || s > 1e5) throw CommandError("\"s\" must be between 0 and 100000");
-            RunFrames(d, FramesFor(d, s, "s"));
-            out["frame"] = e.time().frameCount;
-        } else if (name == "scene") {
-            out["scene"] = e.activeSceneName();
-        } else if (name == "tree") {
-            json objects = json::array();
-            for (engine::GameObject* o : e.AllObjects()) {
-                json comps = json::array();
-                for (auto& c : o->components())
-                    if (c.get() != &o->transform()) comps.push_back(c->TypeName());
-                objects.push_back({{"path", PathOf(*o)},
-                                   {"active", o->activeSelf()},
-                                   {"tag", o->tag()},
-                                   {"components", comps}});
-            }
-            out["objects"] = objects;
-        } else if (name == "buttons") {
-            json list = json::array();
-            for (engine::Button* b : engine::ActiveButtons(e))
-                list.push_back({{"path", PathOf(b->gameObject())},
-                                {"action", b->action},
-                                {"text", Label(*b)},
-                                {"interactable", b->IsInteractable()}});
-            out["buttons"] = list;
-        } else if (name == "press") {
-            engine::Button* target = nullptr;
-            if (cmd.contains("path")) {
-                engine::GameObject* o = FindByPath(e, Text(cmd, "path"));
-                target = o ? o->GetComponent<engine::Button>() : nullptr;
-                if (!target) throw CommandError("no button at \"" + Text(cmd, "path") + "\"");
-            } else {
-                std::string action = Text(cmd, "action");
-                for (engine::Button* b : engine::ActiveButtons(e))
-                    if (b->action == action) target = b;  // the top-most, as a finger finds it
-                if (!target) throw CommandError("no active button calls \"" + action + "\"");
-            }
-            if (!target->gameObject().activeInHierarchy())
-                throw CommandError("the button \"" + PathOf(target->gameObject()) +
-                                   "\" is not shown");
-            Tap(d, engine::ScreenCentre(*target));
-            out["frame"] = e.time().frameCount;
-        } else if (name == "tap") {
-            Tap(d, ToScreen(cmd));
-            out["frame"] = e.time().frameCount;
-        } else if (name == "down" || name == "up" || name == "drag") {
-            engine::Vector2 p = ToScreen(cmd);
-            if (name == "down") d.runtime_.input().QueuePointerDown(p);
-            if (name == "up") d.runtime_.input().QueuePointerUp(p);
-            if (name == "drag") d.runtime_.input().QueuePointerMove(p);
-            RunFrames(d, 1);
-            out["frame"] = e.time().frameCount;
-        } else if (name == "key") {
-            std::string keyName = Text(cmd, "key");
-            auto key = KeyByName(keyName);
-            if (!key) throw CommandError("unknown key \"" + keyName + "\"");
-            d.runtime_.input().QueueKeyDown(*key);
-            RunFrames(d, 1);
-            d.runtime_.input().QueueKeyUp(*key);
-            RunFrames(d, 1);
-            out["frame"] = e.time().frameCount;
-        } else if (name == "text") {
-            d.runtime_.input().QueueText(Text(cmd, "text"));
-            RunFrames(d, 1);
-            d.runtime_.input().QueueKeyDown(engine::KeyCode::Return);
-            RunFrames(d, 1);
-            d.runtime_.input().QueueKeyUp(engine::KeyCode::Return);
-            RunFrames(d, 1);
-            out["frame"] = e.time().frameCount;
-        } else if (name == "host") {
-            d.runtime_.hostQueue().Post(Text(cmd, "message"),
-                                        cmd.contains("arg") ? Text(cmd, "arg") : "");
-        } else if (name == "call") {
-            // A host call as a game would make it, so every host screen can be reached.
-            std::vector<engine::HostArg> args;
-            if (cmd.contains("args")) {
-                const json& list = cmd["args"];
-                if (!list.is_array()) throw CommandError("\"args\" must be a list");
-                for (const json& a : list) {
-                    if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN &&
-                        a.get<int64_t>() <= INT32_MAX)
-                        args.emplace_back(static_cast<int32_t>(a.get<int64_t>()));
-                    else if (a.is_string())
-                        args.emplace_back(a.get<std::string>());
-                    else
-                        throw CommandError("host arguments are 32-bit whole numbers or texts");
-                }
-            }
-            engine::Host::Call(Text(cmd, "method"), std::move(args));
-        } else if (name == "find") {
-            engine::GameObject* o = Target(e, cmd);
-            if (!o) throw CommandError("no object " + TargetName(cmd));
-            out = Describe(*o);
-        } else if (name == "until") {
-            // Runs frames until the object is there and its position lies in the ranges, so a
-            // script can wait for a moving thing instead of counting frames.
-            const float within = Number(cmd, "within");
-            if (within < 0 || within > 1e5)
-                throw CommandError("\"within\" must be between 0 and 100000 seconds");
-            const PositionRanges ranges = PositionRanges::Of(cmd);
-            std::optional<bool> shown;
-            if (cmd.contains("active")) {
-                if (!cmd["active"].is_boolean())
-                    throw CommandError("\"active\" must be true or false");
-                shown = cmd["active"].get<bool>();
-            }
-            auto met = [&](engine::GameObject* o) {
-                return o && ranges.Hold(o->transform().position()) &&
-                       (!shown || o->activeInHierarchy() == *shown);
-            };
-            const int most = FramesFor(d, within, "within");
-            engine::GameObject* o = Target(e, cmd);
-            for (int i = 0; i < most && !met(o); ++i) {
-                RunFrames(d, 1);
-                o = Target(e, cmd);
-            }
-            if (!met(o))
-                throw CommandError("no object " + TargetName(cmd) + " met the condition within " +
-                                   cmd["within"].dump() + " s");
-            out = Describe(*o);
-            out["frame"] = e.time().frameCount;
-        } else if (name == "texts") {
-            json list = json::array();
-            for (const engine::Text* t : engine::DrawnTexts(e))
-                list.push_back({{"path", PathOf(t->gameObject())}, {"text", t->text()}});
-            out["texts"] = list;
-        } else if (name == "calls") {
-            json list = json::array();
-            for (const engine::HostCall& c : d.runtime_.TakeHostCalls()) {
-                json args = json::array();
-                for (const engine::HostArg& a : c.args)
-                    std::visit([&](auto& v) { args.push_back(v); }, a);
-                list.push_back({{"method", c.method}, {"args", args}});
-            }
-            out["calls"] = list;
-        } else if (name == "prefs") {
-            json all = json::object();
-            for (auto& [key, value] : d.runtime_.prefs().All())
-                std::visit([&](auto& v) { all[key] = v; }, value);
-            out["prefs"] = all;
-        } else if (name == "set_pref") {
-            std::string key = Text(cmd, "key");
-            try {
-                if (cmd.contains("int")) {
-                    const json& v = cmd["int"];
-                    if (!v.is_number_integer())
-                        throw CommandError("\"int\" must be a whole number");
-                    int64_t i = v.get<int64_t>();
-                    if (i < INT32_MIN || i > INT32_MAX)
-                        throw CommandError("\"int\" must fit in 32 bits");
-                    d.runtime_.prefs().SetInt(key, static_cast<int32_t>(i));
-                } else if (cmd.contains("float")) {
-                    d.runtime_.prefs().SetFloat(key, Number(cmd, "float"));
-                } else if (cmd.contains("string")) {
-                    d.runtime_.prefs().SetString(key, Text(cmd, "string"));
-                } else {
-                    throw CommandError("set_pref needs \"int\", \"float\" or \"string\"");
-                }
-            } catch (const engine::PrefsError& err) {
-                throw CommandError(err.what());
-            }
-        } else if (name == "shot") {
-            std::string path = Text(cmd, "path");
-            d.offscreen_->Render(e);
-            if (!d.offscreen_->SavePng(path))
-                throw CommandError("cannot write the screenshot \"" + path + "\"");
-            out["path"] = path;
-        } else if (name == "quit") {
-            d.runtime_.prefs().Commit();
-            d.quit_ = true;
+json Texts(DriverSession& s, const json&) {
+    json list = json::array();
+    for (const engine::Text* t : engine::DrawnTexts(s.automation.engine()))
+        list.push_back({{"path", PathOf(t->gameObject())}, {"text", t->text()}});
+    return {{"texts", list}};
+}
+
+json Calls(DriverSession& s, const json&) {
+    json list = json::array();
+    for (const engine::HostCall& c : s.automation.runtime().TakeHostCalls()) {
+        json args = json::array();
+        for (const engine::HostArg& a : c.args) std::visit([&](auto& v) { args.push_back(v); }, a);
+        list.push_back({{"method", c.method}, {"args", args}});
+    }
+    return {{"calls", list}};
+}
+
+json Prefs(DriverSession& s, const json&) {
+    json all = json::object();
+    for (auto& [key, value] : s.automation.runtime().prefs().All())
+        std::visit([&](auto& v) { all[key] = v; }, value);
+    return {{"prefs", all}};
+}
+
+json SetPref(DriverSession& s, const json& cmd) {
+    std::string key = Text(cmd, "key");
+    engine::PrefsStore& prefs = s.automation.runtime().prefs();
+    try {
+        if (cmd.contains("int")) {
+            const json& v = cmd["int"];
+            if (!v.is_number_integer()) throw CommandError("\"int\" must be a whole number");
+            int64_t i = v.get<int64_t>();
+            if (i < INT32_MIN || i > INT32_MAX) throw CommandError("\"int\" must fit in 32 bits");
+            prefs.SetInt(key, static_cast<int32_t>(i));
+        } else if (cmd.contains("float")) {
+            prefs.SetFloat(key, Number(cmd, "float"));
+        } else if (cmd.contains("string")) {
+            prefs.SetString(key, Text(cmd, "string"));
         } else {
-            throw CommandError("unknown command \"" + name + "\"");
+            throw CommandError("set_pref needs \"int\", \"float\" or \"string\"");
         }
+    } catch (const engine::PrefsError& err) {
+        throw CommandError(err.what());
+    }
+    return json::object();
+}
+
+json Shot(DriverSession& s, const json& cmd) {
+    std::string path = Text(cmd, "path");
+    s.offscreen.Render(s.automation.engine());
+    if (!s.offscreen.SavePng(path))
+        throw CommandError("cannot write the screenshot \"" + path + "\"");
+    return {{"path", path}};
+}
+
+json Quit(DriverSession& s, const json&) {
+    s.automation.runtime().prefs().Commit();
+    s.quit = true;
+    return json::object();
+}
+
+struct Command {
+    std::string_view name;
+    json (*run)(DriverSession&, const json&);
+};
+
+constexpr Command kCommands[] = {
+    {"frames", Frames},
+    {"seconds", Seconds},
+    {"scene", Scene},
+    {"tree", Tree},
+    {"buttons", Buttons},
+    {"press", Press},
+    {"tap", Tap},
+    {"down", Pointer<&engine::InputState::QueuePointerDown>},
+    {"drag", Pointer<&engine::InputState::QueuePointerMove>},
+    {"up", Pointer<&engine::InputState::QueuePointerUp>},
+    {"key", Key},
+    {"text", TypeText},
+    {"host", PostHost},
+    {"call", CallHost},
+    {"find", Find},
+    {"until", Until},
+    {"texts", Texts},
+    {"calls", Calls},
+    {"prefs", Prefs},
+    {"set_pref", SetPref},
+    {"shot", Shot},
+    {"quit", Quit},
+};
+
+json RunCommand(DriverSession& s, const json& cmd) {
+    if (!cmd.is_object()) throw CommandError("a command is a JSON object");
+    const std::string name = Text(cmd, "cmd");
+    for (const Command& c : kCommands) {
+        if (c.name != name) continue;
+        json out = c.run(s, cmd);
         out["ok"] = true;
         return out;
     }
-};
+    throw CommandError("unknown command \"" + name + "\"");
+}
 
-// The offscreen drawer is made first: it installs the real font's text measurer, so layouts
-// that follow text sizes are the same before and after the first screenshot.
+}  // namespace
+
 Driver::Driver(engine::Runtime& runtime, float dt, std::ostream& out)
-    : runtime_(runtime), dt_(dt), out_(out), offscreen_(std::make_unique<engine::Offscreen>()) {}
+    : session_(std::make_unique<DriverSession>(runtime, dt)), out_(out) {}
 Driver::~Driver() = default;
+
+std::vector<std::string_view> Driver::CommandNames() {
+    std::vector<std::string_view> names;
+    for (const Command& c : kCommands) names.push_back(c.name);
+    return names;
+}
+
+bool Driver::quitRequested() const {
+    return session_->quit;
+}
 
 std::string Driver::Answer(std::string_view line) {
     json answer;
     try {
-        json cmd = json::parse(line);
-        answer = Impl::Run(*this, cmd);
+        answer = RunCommand(*session_, json::parse(line));
     } catch (const json::parse_error& e) {
         answer = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
     } catch (const json::exception& e) {
         answer = {{"ok", false}, {"error", e.what()}};
     } catch (const CommandError& e) {
+        answer = {{"ok", false}, {"error", e.what()}};
+    } catch (const engine::AutomationError& e) {
         answer = {{"ok", false}, {"error", e.what()}};
     } catch (const std::exception& e) {
         answer = {{"ok", false}, {"error", std::string("command failed: ") + e.what()}};
@@ -411,14 +442,14 @@ std::string Driver::Answer(std::string_view line) {
 
 bool Driver::Handle(std::string_view line) {
     size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return !quit_;  // blank lines are skipped
+    if (first == std::string_view::npos) return !quitRequested();  // blank lines are skipped
     out_ << Answer(line) << '\n' << std::flush;
-    return !quit_;
+    return !quitRequested();
 }
 
 void Driver::Run(std::istream& in) {
     std::string line;
-    while (!quit_ && std::getline(in, line))
+    while (!quitRequested() && std::getline(in, line))
         if (!Handle(line)) break;
 }
 

@@ -1,5 +1,7 @@
 // Driver: runs the app under the line protocol of docs/driver.md — one JSON command a line in,
 // one JSON answer a line out, in order. Points are canvas points (1080 × 1920, origin top-left).
+// The commands are a table of handlers by name over engine::Automation; Answer takes one line
+// and gives its answer, so tests drive the protocol in-process.
 #pragma once
 
 #include "engine/runtime/Runtime.h"
@@ -8,12 +10,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace engine {
-class Offscreen;
-}
+#include <vector>
 
 namespace arcade {
+
+class DriverSession;
 
 class Driver {
 public:
@@ -26,16 +27,17 @@ public:
     // Reads lines until the end of the input or a quit.
     void Run(std::istream& in);
 
-    // Answers a line without writing it (tests).
+    // The answer to one command line, as Handle would write it (without the line's end).
     std::string Answer(std::string_view line);
+    // A "quit" was answered.
+    bool quitRequested() const;
+
+    // Every command the protocol knows, in the order of its table.
+    static std::vector<std::string_view> CommandNames();
 
 private:
-    struct Impl;
-    engine::Runtime& runtime_;
-    float dt_;
+    std::unique_ptr<DriverSession> session_;
     std::ostream& out_;
-    bool quit_ = false;
-    std::unique_ptr<engine::Offscreen> offscreen_;  // draws the screenshots
 };
 
 }  // namespace arcade

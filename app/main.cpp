@@ -16,6 +16,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/Window.h"
+#include "shell/AutoHost.h"
 
 #include <algorithm>
 #include <fstream>
@@ -63,20 +64,19 @@ engine::RuntimeOptions MakeRuntimeOptions(const arcade::AppOptions& o, bool wind
     engine::RuntimeOptions ro;
     ro.engine.seed = o.seed;
     ro.prefsFile = engine::DefaultPrefsFile(o.dataDir);
-    ro.switches = {o.uiType, o.video, o.comment};
+    const arcade::HostSwitches switches{o.uiType, o.video, o.comment};
+    // A picture the pictures folder cannot take goes next to the stored settings.
+    const std::filesystem::path dataDir = ro.prefsFile->parent_path();
     ro.registerScenes = arcade::RegisterAllScenes;
     if (o.host == "desktop" || (windowed && o.host.empty())) {
-        ro.makeHost = [switches = ro.switches, dataDir = ro.prefsFile->parent_path(),
-                       desktop](engine::HostMessageQueue& queue) {
+        ro.makeHost = [switches, dataDir, desktop](engine::HostMessageQueue& queue) {
             auto host = std::make_unique<arcade::DesktopHost>(queue, switches);
-            // A picture the pictures folder cannot take goes next to the stored settings.
             host->shareSheet().SetFallbackFolder(dataDir);
             *desktop = host.get();
             return host;
         };
-    } else {
-        ro.host = o.host == "record" || (o.host.empty() && o.drive) ? engine::HostKind::Record
-                                                                    : engine::HostKind::Auto;
+    } else if (o.host != "record" && !(o.host.empty() && o.drive)) {
+        ro.makeHost = arcade::AutoHostMaker(switches, dataDir);
     }
     return ro;
 }

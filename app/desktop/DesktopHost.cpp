@@ -7,29 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace arcade {
-namespace {
-
-// Notices of where the player is; a phone host uses them for its own bookkeeping.
-constexpr std::array<std::string_view, 3> kNotices{"checkSendFlag_Again", "in_Maps_Screen",
-                                                   "in_Game_Screen"};
-
-std::optional<int32_t> IntArg(const std::vector<engine::HostArg>& args, size_t index) {
-    if (index < args.size())
-        if (const auto* value = std::get_if<int32_t>(&args[index])) return *value;
-    return std::nullopt;
-}
-
-std::optional<std::string> TextArg(const std::vector<engine::HostArg>& args, size_t index) {
-    if (index < args.size())
-        if (const auto* value = std::get_if<std::string>(&args[index])) return *value;
-    return std::nullopt;
-}
-
-}  // namespace
-
 DesktopHost::DesktopHost(engine::HostMessageQueue& queue, DesktopHostSwitches switches)
     : queue_(queue), switches_(std::make_shared<DesktopHostSwitches>(switches)) {}
 
@@ -40,87 +19,59 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::Call(std::string_view method, std::vector<engine::HostArg> args) {
-    engine::log::Info("host: {}", engine::Describe({std::string(method), args}));
-    RecordingHost::Call(method, args);
-    if (AnswerQuery(method)) return;
-    if (method == "gameExit") {
-        exitRequested_ = true;
+    StandInHost::Call(method, args);
+    const HostMethod* request = FindHostMethod(method);
+    if (!request) {
+        engine::log::Warn("host: no such host method \"{}\"", method);
         return;
     }
-    for (std::string_view notice : kNotices)
-        if (method == notice) return;  // the log line above is all a notice needs
-    if (method == "share") return;     // the picture comes through Share, which saves it
-    if (!ShowScreen(method, args)) engine::log::Warn("host: no such host method \"{}\"", method);
-}
-
-void DesktopHost::Share(engine::SharedImage image, std::string imageName, std::string message,
-                        std::string subject) {
-    engine::ShareThroughSheet(*this, shareSheet_, image, std::move(imageName), std::move(message),
-                              std::move(subject));
-}
-
-bool DesktopHost::AnswerQuery(std::string_view method) {
-    const DesktopHostSwitches& s = *switches_;
-    if (method == "get_UI_Type") {
-        queue_.Post("GetUIType", std::to_string(s.uiType));
-    } else if (method == "get_Show_Video_Button") {
-        queue_.Post("GetValueOfVideoCallback", std::to_string(s.video));
-    } else if (method == "get_Show_Cm_Button") {
-        queue_.Post("GetValueOfCommentCallback", std::to_string(s.comment));
-    } else if (method == "check_Budan_Now") {
-        queue_.Post("GetBudanCallback", "0");  // the desktop owes no payments
-    } else if (method == "get_NoTest_BL") {
-        queue_.Post("GetPercentCallback", "100");
-    } else if (method == "get_Show_Ad_Level") {
-        queue_.Post("GetShowAdsLevel", "0");
-    } else {
-        return false;
+    // Arguments are checked before anything is shown, so a bad call leaves the open screen.
+    if (!ArgsFit(request->args, args)) {
+        engine::log::Warn("host: {} needs {}; nothing is shown", method, Describe(request->args));
+        return;
     }
-    return true;
+    if (request->reply == HostReply::Leave) {
+        RequestExit();
+    } else if (!request->waits && !request->answer.empty()) {
+        queue_.Post(request->answer, AnswerText(*request, *switches_, true));  // a query
+    } else {
+        ShowScreen(*request, std::move(args));
+    }
 }
 
-bool DesktopHost::ShowScreen(std::string_view method, const std::vector<engine::HostArg>& args) {
+void DesktopHost::ShowScreen(const HostMethod& request, std::vector<engine::HostArg> args) {
     using namespace desktop;
+    const std::string_view method = request.method;
     static constexpr std::array kScreens{"show_Inter_Ad",  "show_Inter_Video_Ad", "SDKPay",
                                          "show_Cm_Dialog", "show_Ex_Dialog",      "showToast",
                                          "QV_MoreGame"};
-    if (std::find(kScreens.begin(), kScreens.end(), method) == kScreens.end()) return false;
-
-    // Arguments are checked before anything is shown, so a bad call leaves the open screen.
-    std::optional<int32_t> order;
-    std::optional<std::string> text;
-    if (method == "SDKPay" && !(order = IntArg(args, 1))) {
-        engine::log::Warn("host: SDKPay needs (index, order) as integers; nothing is shown");
-        return true;
-    }
-    if (method == "showToast" && !(text = TextArg(args, 0))) {
-        engine::log::Warn("host: showToast needs one text; nothing is shown");
-        return true;
-    }
+    // Notices and the share have none: the log line of the call is all they need (the picture
+    // comes through Share, which saves it).
+    if (std::find(kScreens.begin(), kScreens.end(), method) == kScreens.end()) return;
     HostOverlay* overlay = Overlay();
     if (!overlay) {
         engine::log::Warn("host: no running engine to show {} in", method);
-        return true;
+        return;
     }
     const auto games = OurGames();
     if (method == "show_Inter_Ad") {
-        BuildAdvert(overlay->OpenScreen("HostAdvert"), *overlay,
+        BuildAdvert(overlay->OpenScreen("HostAdvert", request), *overlay,
                     games[overlay->NextAdvertGame() % games.size()]);
     } else if (method == "show_Inter_Video_Ad") {
-        BuildRewardedVideo(overlay->OpenScreen("HostVideo"), *overlay,
+        BuildRewardedVideo(overlay->OpenScreen("HostVideo", request), *overlay,
                            games[overlay->NextAdvertGame() % games.size()]);
     } else if (method == "SDKPay") {
-        BuildPaySheet(overlay->OpenScreen("HostPay"), *overlay, *order);
+        BuildPaySheet(overlay->OpenScreen("HostPay", request), *overlay,
+                      std::get<int32_t>(args[1]));
     } else if (method == "show_Cm_Dialog") {
-        BuildRatingDialog(overlay->OpenScreen("HostRate"), *overlay);
+        BuildRatingDialog(overlay->OpenScreen("HostRate", request), *overlay);
     } else if (method == "show_Ex_Dialog") {
-        BuildExchangeDialog(overlay->OpenScreen("HostCode"), *overlay);
+        BuildExchangeDialog(overlay->OpenScreen("HostCode", request), *overlay);
     } else if (method == "showToast") {
-        overlay->Toast(std::move(*text));
+        overlay->Toast(std::get<std::string>(std::move(args[0])));
     } else {
-        BuildMoreGames(overlay->OpenScreen("HostMoreGames"), *overlay);
+        BuildMoreGames(overlay->OpenScreen("HostMoreGames", request), *overlay);
     }
-    return true;
 }
 
 void DesktopHost::ToggleSettings() {

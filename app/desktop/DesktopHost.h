@@ -1,16 +1,15 @@
 // DesktopHost: the window's stand-in for the phone's host activity. Each request shows its host
 // screen in the game window — an interstitial advert, a rewarded video, a payment sheet, the
 // rating and exchange-code dialogs, toasts, the "more games" page — and what the person does
-// there is posted as the answer. Queries answer at once from the switches, which the F1 panel
-// changes. Like RecordingHost it records every call. A shared picture is saved by its
-// ShareSheet, which says where in a toast.
+// there is posted as the answer. What each request is answered with comes from the host
+// protocol's table; queries answer at once from the switches, which the F1 panel changes. It
+// records every call and saves shared pictures like every stand-in host.
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/host/AutoHost.h"
 #include "engine/host/HostMessageQueue.h"
-#include "engine/host/RecordingHost.h"
-#include "engine/host/ShareSheet.h"
+#include "engine/host/StandInHost.h"
+#include "shell/HostProtocol.h"
 
 #include <memory>
 
@@ -21,9 +20,9 @@ class HostOverlay;
 }
 
 // The host's remote switches, first set from the command line (--ui-type, --video, --comment).
-using DesktopHostSwitches = engine::AutoHostSwitches;
+using DesktopHostSwitches = HostSwitches;
 
-class DesktopHost : public engine::RecordingHost {
+class DesktopHost : public engine::StandInHost {
 public:
     // `queue` is not owned and must outlive the host.
     explicit DesktopHost(engine::HostMessageQueue& queue, DesktopHostSwitches switches = {});
@@ -33,13 +32,6 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     void Call(std::string_view method, std::vector<engine::HostArg> args) override;
-    // Records "share"(imageName, message, subject), saves the picture and toasts where it went
-    // or that it failed (as "showToast", recorded too).
-    void Share(engine::SharedImage image, std::string imageName, std::string message,
-               std::string subject) override;
-    engine::ShareSheet& shareSheet() { return shareSheet_; }
-    // "gameExit" was called: the window closes.
-    bool exitRequested() const override { return exitRequested_; }
 
     // Opens or closes the switches panel; the window calls it on F1.
     void ToggleSettings();
@@ -51,15 +43,13 @@ public:
     desktop::HostOverlay* Overlay();
 
 private:
-    bool AnswerQuery(std::string_view method);
-    bool ShowScreen(std::string_view method, const std::vector<engine::HostArg>& args);
+    // Shows the screen of a request, when it has one.
+    void ShowScreen(const HostMethod& request, std::vector<engine::HostArg> args);
 
     engine::HostMessageQueue& queue_;
     // Shared with the overlay's switches panel; kept here so that a remade overlay shows them.
     std::shared_ptr<DesktopHostSwitches> switches_;
     engine::Ref<desktop::HostOverlay> overlay_;
-    engine::ShareSheet shareSheet_;
-    bool exitRequested_ = false;
 };
 
 }  // namespace arcade

@@ -19,7 +19,7 @@ constexpr Box kFieldText{{540, 1140}, {680, 100}};
 // Redeems what was typed: a valid code answers and closes; anything else only says so.
 void Redeem(HostOverlay& overlay, const std::string& typed) {
     if (auto value = ReadExchangeCode(typed)) {
-        overlay.Answer("GetEx_ID", std::to_string(*value));
+        overlay.AnswerWith(std::to_string(*value));
         overlay.CloseScreen();
     } else {
         overlay.Toast("兑换码无效");

@@ -12,7 +12,7 @@
 namespace arcade::desktop {
 
 HostOverlay& HostOverlay::Create(engine::Engine& engine, engine::HostMessageQueue& queue,
-                                 std::shared_ptr<engine::AutoHostSwitches> switches) {
+                                 std::shared_ptr<HostSwitches> switches) {
     engine::Canvas& canvas =
         engine::Canvas::Create(engine.activeScene(), "HostOverlay", kSortingOrder);
     engine::GameObject& root = canvas.gameObject();
@@ -28,8 +28,9 @@ HostOverlay& HostOverlay::Create(engine::Engine& engine, engine::HostMessageQueu
     return overlay;
 }
 
-engine::GameObject& HostOverlay::OpenScreen(std::string name) {
+engine::GameObject& HostOverlay::OpenScreen(std::string name, const HostMethod& request) {
     CloseScreen();
+    request_ = &request;
     engine::GameObject& root = gameObject().CreateChild(std::move(name));
     auto& rect = engine::RectTransform::Of(root);
     rect.SetAnchors({0, 0}, {1, 1});
@@ -54,19 +55,29 @@ void HostOverlay::CloseScreen() {
         gameObject().engine().Destroy(*open);
     }
     screen_.reset();
+    request_ = nullptr;
     dim_->SetActive(false);
     engine::InputState::Current().SetPointersCapturedByHost(settings_ && settings_->open());
 }
 
-void HostOverlay::Answer(std::string_view operation, std::string_view argument) {
-    queue_.Post(operation, argument);
+void HostOverlay::Answer(bool confirmed) {
+    if (!request_) return;
+    AnswerWith(AnswerText(*request_, *switches_, confirmed));
+    if (confirmed && request_->confirmedOff) {
+        AfterConfirmed(*request_, *switches_);
+        settings_->Refresh();
+    }
 }
 
-std::function<void()> HostOverlay::Replying(std::string operation, std::string argument) {
+void HostOverlay::AnswerWith(std::string_view text) {
+    if (request_ && !request_->answer.empty()) queue_.Post(request_->answer, text);
+}
+
+std::function<void()> HostOverlay::Replying(bool confirmed) {
     engine::Ref<HostOverlay> self(*this);
-    return [self, operation = std::move(operation), argument = std::move(argument)] {
+    return [self, confirmed] {
         if (HostOverlay* o = self.get()) {
-            o->Answer(operation, argument);
+            o->Answer(confirmed);
             o->CloseScreen();
         }
     };
@@ -94,11 +105,6 @@ SettingsPanel& HostOverlay::settings() {
 void HostOverlay::ToggleSettings() {
     settings_->Toggle();
     engine::InputState::Current().SetPointersCapturedByHost(screen_ || settings_->open());
-}
-
-void HostOverlay::MarkRated() {
-    switches_->comment = 0;
-    settings_->Refresh();
 }
 
 }  // namespace arcade::desktop

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/host/AutoHost.h"
 #include "engine/host/HostMessageQueue.h"
+#include "shell/HostProtocol.h"
 
 #include <functional>
 #include <memory>
@@ -27,27 +27,31 @@ class HostOverlay : public engine::Component {
 public:
     static constexpr int kSortingOrder = 30000;  // above any canvas a scene makes
 
-    HostOverlay(engine::HostMessageQueue& queue, std::shared_ptr<engine::AutoHostSwitches> switches)
+    HostOverlay(engine::HostMessageQueue& queue, std::shared_ptr<HostSwitches> switches)
         : queue_(queue), switches_(std::move(switches)) {}
 
     // Makes the persistent root "HostOverlay" with its canvas, dim, panel and toasts.
     // `queue` must outlive the overlay.
     static HostOverlay& Create(engine::Engine& engine, engine::HostMessageQueue& queue,
-                               std::shared_ptr<engine::AutoHostSwitches> switches);
+                               std::shared_ptr<HostSwitches> switches);
 
     // Closes the open screen, if any, and gives the empty root of the next one, named `name`,
-    // covering the screen above the dim.
-    engine::GameObject& OpenScreen(std::string name);
+    // covering the screen above the dim. Its answers are those the protocol gives `request`.
+    engine::GameObject& OpenScreen(std::string name, const HostMethod& request);
     // Gives the game its pointers back.
     void OnDestroy() override;
     void CloseScreen();
     // The open screen's root, or nullptr.
     engine::GameObject* screen() const { return screen_.get(); }
 
-    // Posts an answer for the bridge on "Main Camera"; it arrives before the next frame.
-    void Answer(std::string_view operation, std::string_view argument);
+    // Answers the open screen's request with the person's choice, for the bridge on "Main
+    // Camera" (it arrives before the next frame); a confirmed answer also does what follows it
+    // (a rated app turns its comment switch off).
+    void Answer(bool confirmed);
+    // Answers the open screen's request with a text the person gave (a redeemed code's value).
+    void AnswerWith(std::string_view text);
     // A click handler that answers and then closes the screen, while the overlay lives.
-    std::function<void()> Replying(std::string operation, std::string argument);
+    std::function<void()> Replying(bool confirmed);
     // A click handler that closes the screen without an answer.
     std::function<void()> Closing();
 
@@ -56,18 +60,17 @@ public:
 
     void ToggleSettings();
     SettingsPanel& settings();
-    engine::AutoHostSwitches& switches() { return *switches_; }
-    // Sets the comment switch off, as the phone's host does once the app is rated.
-    void MarkRated();
+    HostSwitches& switches() { return *switches_; }
 
     // Which of our games the next house advert shows: each in turn.
     size_t NextAdvertGame() { return adverts_++; }
 
 private:
     engine::HostMessageQueue& queue_;
-    std::shared_ptr<engine::AutoHostSwitches> switches_;
+    std::shared_ptr<HostSwitches> switches_;
     engine::Ref<engine::GameObject> dim_;
     engine::Ref<engine::GameObject> screen_;
+    const HostMethod* request_ = nullptr;  // the open screen's; an entry of the static table
     engine::Ref<SettingsPanel> settings_;
     engine::Ref<ToastQueue> toasts_;
     size_t adverts_ = 0;

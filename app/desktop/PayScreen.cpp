@@ -27,9 +27,9 @@ void BuildPaySheet(engine::GameObject& root, HostOverlay& overlay, int order) {
     Label(sheet, "Detail", {{540, 530}, {900, 60}}, detail, 34, colors::kMuted);
     Label(sheet, "Method", {{540, 460}, {900, 60}}, "支付方式：桌面模拟支付", 34, colors::kMuted);
     SheetButton(sheet, "HostPayConfirm", {{540, 320}, {900, 130}}, ButtonStyle::Primary, "确认支付",
-                overlay.Replying("GetPayCallback", "true"));
+                overlay.Replying(true));
     SheetButton(sheet, "HostPayCancel", {{540, 160}, {900, 120}}, ButtonStyle::Secondary, "取消",
-                overlay.Replying("GetPayCallback", "false"));
+                overlay.Replying(false));
 }
 
 }  // namespace arcade::desktop

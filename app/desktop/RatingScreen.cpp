@@ -20,16 +20,10 @@ void BuildRatingDialog(engine::GameObject& root, HostOverlay& overlay) {
     }
     Label(card, "Message", {{540, 990}, {820, 120}},
           "给我们一个五星好评吧\n你的鼓励是我们最大的动力！", 38, colors::kMuted);
-    engine::Ref<HostOverlay> self(overlay);
-    SheetButton(card, "HostRate", {{540, 800}, {700, 120}}, ButtonStyle::Primary, "去评价", [self] {
-        if (HostOverlay* o = self.get()) {
-            o->Answer("GetCmCallback", "true");
-            o->MarkRated();
-            o->CloseScreen();
-        }
-    });
+    SheetButton(card, "HostRate", {{540, 800}, {700, 120}}, ButtonStyle::Primary, "去评价",
+                overlay.Replying(true));
     SheetButton(card, "HostRateLater", {{540, 640}, {700, 110}}, ButtonStyle::Secondary, "以后再说",
-                overlay.Replying("GetCmCallback", "false"));
+                overlay.Replying(false));
 }
 
 }  // namespace arcade::desktop

@@ -9,7 +9,7 @@
 namespace arcade::desktop {
 namespace {
 
-using Switches = engine::AutoHostSwitches;
+using Switches = HostSwitches;
 
 struct Row {
     const char* title;
@@ -32,7 +32,7 @@ constexpr std::array<Row, 3> kRows{{
 }  // namespace
 
 SettingsPanel& SettingsPanel::Create(engine::GameObject& parent,
-                                     std::shared_ptr<engine::AutoHostSwitches> switches) {
+                                     std::shared_ptr<HostSwitches> switches) {
     engine::GameObject& root = Group(parent, "HostSettings", kWholeScreen);
     auto& panel = root.AddComponent<SettingsPanel>(std::move(switches));
     engine::Ref<SettingsPanel> self(panel);

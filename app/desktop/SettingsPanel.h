@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/host/AutoHost.h"
+#include "shell/HostProtocol.h"
 
 #include <array>
 #include <memory>
@@ -19,12 +19,12 @@ namespace arcade::desktop {
 
 class SettingsPanel : public engine::Component {
 public:
-    explicit SettingsPanel(std::shared_ptr<engine::AutoHostSwitches> switches)
+    explicit SettingsPanel(std::shared_ptr<HostSwitches> switches)
         : switches_(std::move(switches)) {}
 
     // Makes the hidden panel "HostSettings" (with a dim of its own) under `parent`.
     static SettingsPanel& Create(engine::GameObject& parent,
-                                 std::shared_ptr<engine::AutoHostSwitches> switches);
+                                 std::shared_ptr<HostSwitches> switches);
 
     void Toggle();
     bool open() const;
@@ -33,14 +33,14 @@ public:
 
 private:
     struct Choice {
-        int engine::AutoHostSwitches::*field;
+        int HostSwitches::*field;
         int value;
         engine::Ref<engine::Image> image;
         engine::Ref<engine::Text> label;
     };
     void Choose(size_t index);
 
-    std::shared_ptr<engine::AutoHostSwitches> switches_;
+    std::shared_ptr<HostSwitches> switches_;
     std::array<Choice, 6> choices_{};
 };
 

@@ -40,12 +40,11 @@ void BuildRewardedVideo(engine::GameObject& root, HostOverlay& overlay, const Ga
     Label(card, "Note", {{540, 690}, {880, 60}}, "看完视频即可领取奖励", 34, colors::kMuted);
 
     engine::GameObject& skip = SheetButton(card, "HostSkip", kButton, ButtonStyle::Secondary,
-                                           "跳过", overlay.Replying("GetVideoCallback", "false"))
+                                           "跳过", overlay.Replying(false))
                                    .gameObject();
-    engine::GameObject& claim =
-        SheetButton(card, "HostWatched", kButton, ButtonStyle::Primary, "领取奖励",
-                    overlay.Replying("GetVideoCallback", "true"))
-            .gameObject();
+    engine::GameObject& claim = SheetButton(card, "HostWatched", kButton, ButtonStyle::Primary,
+                                            "领取奖励", overlay.Replying(true))
+                                    .gameObject();
     claim.SetActive(false);
 
     auto& playback = root.AddComponent<Countdown>(kVideoSeconds);

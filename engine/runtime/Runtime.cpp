@@ -16,12 +16,6 @@ Runtime::Runtime(RuntimeOptions options)
     if (options.makeHost) {
         host_ = options.makeHost(queue_);
         if (!host_) log::Error("runtime: the host maker made no host; recording calls instead");
-    } else if (options.host == HostKind::Auto) {
-        auto host = std::make_unique<AutoHost>(queue_, options.switches);
-        // A picture the pictures folder cannot take goes next to the stored settings.
-        if (options.prefsFile)
-            host->shareSheet().SetFallbackFolder(options.prefsFile->parent_path());
-        host_ = std::move(host);
     }
     if (!host_) host_ = std::make_unique<RecordingHost>();
     Host::Install(host_.get());

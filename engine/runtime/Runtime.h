@@ -6,7 +6,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/host/AutoHost.h"
 #include "engine/host/HostMessageQueue.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/input/InputState.h"
@@ -22,14 +21,10 @@
 
 namespace engine {
 
-enum class HostKind { Record, Auto };
-
 struct RuntimeOptions {
     EngineConfig engine;
     std::optional<std::filesystem::path> prefsFile;  // none: settings in memory only
-    HostKind host = HostKind::Record;
-    AutoHost::Switches switches;
-    // Makes the host when set (the window's DesktopHost); `host` and `switches` are then unused.
+    // Makes the host (the answering one, the window's); a recording host when unset.
     std::function<std::unique_ptr<RecordingHost>(HostMessageQueue&)> makeHost;
     // Registers the app's scenes on the fresh engine.
     std::function<void(Engine&)> registerScenes;

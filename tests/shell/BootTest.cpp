@@ -35,7 +35,7 @@ TEST(Boot, TheHostsAnswerBeforeTheTimerPicksHub2) {
 }
 
 TEST(Boot, AnAutoHostWithHub2SwitchedOnBootsIntoHub2) {
-    ShellApp app({}, engine::HostKind::Auto, {.uiType = 2, .video = 1, .comment = 1});
+    ShellApp app({}, engine::testing::HostKind::Auto, {.uiType = 2, .video = 1, .comment = 1});
     app.Load(kBootSceneName);
     app.Seconds(3.1f);
     EXPECT_EQ(app.scene(), "GameStart2");

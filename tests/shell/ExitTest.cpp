@@ -114,7 +114,7 @@ TEST_F(Exit, OnEitherHubTheKeyAsksTheHostToLeaveTheApp) {
 }
 
 TEST(ExitWithAutoHost, LeavingTheHubRaisesTheQuitFlag) {
-    ShellApp app({}, engine::HostKind::Auto);
+    ShellApp app({}, engine::testing::HostKind::Auto);
     app.Load("GameStart1");
     EXPECT_FALSE(app.runtime().exitRequested());
     app.Key(engine::KeyCode::Escape);

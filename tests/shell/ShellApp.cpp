@@ -20,8 +20,8 @@ void ResetStatics() {
 }
 
 engine::testing::Headless::Options MakeShellOptions(std::function<void(engine::Engine&)> moreScenes,
-                                                    engine::HostKind host,
-                                                    engine::AutoHost::Switches switches) {
+                                                    engine::testing::HostKind host,
+                                                    arcade::HostSwitches switches) {
     ResetStatics();
     engine::testing::Headless::Options o;
     o.host = host;
@@ -36,6 +36,6 @@ engine::testing::Headless::Options MakeShellOptions(std::function<void(engine::E
 
 }  // namespace
 
-ShellApp::ShellApp(std::function<void(engine::Engine&)> moreScenes, engine::HostKind host,
-                   engine::AutoHost::Switches switches)
+ShellApp::ShellApp(std::function<void(engine::Engine&)> moreScenes, engine::testing::HostKind host,
+                   arcade::HostSwitches switches)
     : Headless(MakeShellOptions(std::move(moreScenes), host, switches)) {}

@@ -8,6 +8,6 @@ class ShellApp : public engine::testing::Headless {
 public:
     // `moreScenes` registers a test's own scenes before the placeholders fill the gaps.
     explicit ShellApp(std::function<void(engine::Engine&)> moreScenes = {},
-                      engine::HostKind host = engine::HostKind::Record,
-                      engine::AutoHost::Switches switches = {});
+                      engine::testing::HostKind host = engine::testing::HostKind::Record,
+                      arcade::HostSwitches switches = {});
 };

@@ -1,10 +1,8 @@
 #include "tests/support/Headless.h"
 
 #include "app/AllScenes.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiQuery.h"
+#include "shell/AutoHost.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace engine::testing {
@@ -12,14 +10,14 @@ namespace engine::testing {
 static RuntimeOptions MakeOptions(Headless::Options o) {
     RuntimeOptions r;
     r.engine.seed = o.seed;
-    r.host = o.host;
-    r.switches = o.switches;
+    if (o.host == HostKind::Auto) r.makeHost = arcade::AutoHostMaker(o.switches);
     r.registerScenes = o.registerScenes ? std::move(o.registerScenes) : arcade::RegisterAllScenes;
     return r;
 }
 
 Headless::Headless() : Headless(Options{}) {}
-Headless::Headless(Options options) : runtime_(MakeOptions(std::move(options))) {}
+Headless::Headless(Options options)
+    : runtime_(MakeOptions(std::move(options))), automation_(runtime_, kDt) {}
 
 void Headless::Load(std::string_view name) {
     if (!engine().LoadSceneNow(name)) throw std::runtime_error("no scene " + std::string(name));
@@ -27,50 +25,31 @@ void Headless::Load(std::string_view name) {
 }
 
 void Headless::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_.Frame(kDt);
+    automation_.Frames(n);
 }
 
 void Headless::Seconds(float seconds) {
-    Frames(static_cast<int>(std::ceil(seconds / kDt - 1e-4f)));
+    automation_.Seconds(seconds);
 }
 
 bool Headless::RunUntil(const std::function<bool()>& done, float maxSeconds) {
-    for (float t = 0; t < maxSeconds; t += kDt) {
-        if (done()) return true;
-        runtime_.Frame(kDt);
-    }
-    return done();
+    return automation_.RunUntil(done, maxSeconds);
 }
 
 void Headless::Tap(Vector2 screen) {
-    input().QueuePointerDown(screen);
-    Frames(1);
-    input().QueuePointerUp(screen);
-    Frames(1);
+    automation_.Tap(screen);
 }
 
 bool Headless::HasButton(std::string_view action) {
-    for (Button* b : ActiveButtons(engine()))
-        if (b->action == action) return true;
-    return false;
+    return automation_.ButtonFor(action) != nullptr;
 }
 
 void Headless::Press(std::string_view action) {
-    // The top-most button of that action, as a finger would find it.
-    Button* target = nullptr;
-    for (Button* b : ActiveButtons(engine()))
-        if (b->action == action) target = b;
-    if (!target)
-        throw std::runtime_error("no active button calls " + std::string(action) + " in " +
-                                 scene());
-    Tap(ScreenCentre(*target));
+    automation_.PressAction(action);
 }
 
 void Headless::Key(KeyCode key) {
-    input().QueueKeyDown(key);
-    Frames(1);
-    input().QueueKeyUp(key);
-    Frames(1);
+    automation_.Key(key);
 }
 
 void Headless::Post(std::string_view operation, std::string_view argument) {
@@ -81,22 +60,6 @@ std::vector<std::string> Headless::TakeMethods() {
     std::vector<std::string> out;
     for (const HostCall& c : TakeCalls()) out.push_back(c.method);
     return out;
-}
-
-GameObject* Headless::Find(std::string_view name) {
-    return engine().FindIncludingInactive(name);
-}
-
-GameObject* Headless::FindPath(std::string_view path) {
-    size_t slash = path.find('/');
-    std::string_view root = path.substr(0, slash);
-    std::string_view rest =
-        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (GameObject* o : engine().AllObjects())
-        if (&o->scene() == &engine().activeScene() && !o->transform().parent() && o->name() == root)
-            if (Transform* t = rest.empty() ? &o->transform() : o->transform().Find(rest))
-                return &t->gameObject();
-    return nullptr;
 }
 
 }  // namespace engine::testing

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace desktop_test {
 namespace {
 
@@ -50,37 +48,35 @@ DesktopApp::DesktopApp(arcade::DesktopHostSwitches switches)
               e.RegisterScene("Other", BuildProbeScene);
           };
           return o;
-      }()) {
+      }()),
+      automation_(runtime_, kFrame) {
     engine().LoadSceneNow("Probe");
     Frames(1);
     runtime_.hostQueue().TakeAll();
 }
 
 void DesktopApp::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_.Frame(kFrame);
+    automation_.Frames(n);
 }
 
 void DesktopApp::Seconds(float seconds) {
-    Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-4f)));
+    automation_.Seconds(seconds);
 }
 
 void DesktopApp::Tap(engine::Vector2 screen) {
-    runtime_.input().QueuePointerDown(screen);
-    Frames(1);
-    runtime_.input().QueuePointerUp(screen);
-    Frames(1);
+    automation_.Tap(screen);
 }
 
 void DesktopApp::Press(std::string_view action) {
-    for (engine::Button* b : engine::ActiveButtons(engine()))
-        if (b->action == action) return Tap(engine::ScreenCentre(*b));
-    ADD_FAILURE() << "no active button " << action;
+    try {
+        automation_.PressAction(action);
+    } catch (const engine::AutomationError& e) {
+        ADD_FAILURE() << e.what();
+    }
 }
 
 bool DesktopApp::HasButton(std::string_view action) {
-    for (engine::Button* b : engine::ActiveButtons(runtime_.engine()))
-        if (b->action == action) return true;
-    return false;
+    return automation_.ButtonFor(action) != nullptr;
 }
 
 std::vector<engine::HostMessage> DesktopApp::Answers() {
@@ -98,7 +94,7 @@ bool DesktopApp::Shows(std::string_view text) {
 }
 
 int DesktopApp::gameClicks() {
-    return engine().Find("Canvas/GameButton")->GetComponent<GameTaps>()->clicks;
+    return automation_.FindByPath("Canvas/GameButton")->GetComponent<GameTaps>()->clicks;
 }
 
 }  // namespace desktop_test

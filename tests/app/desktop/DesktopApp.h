@@ -1,10 +1,11 @@
 // DesktopApp: a runtime whose host is a DesktopHost, over two small scenes ("Probe" and
 // "Other") whose "Main Camera" writes down the host answers it gets, and whose game canvas is
-// one screen-wide button that counts the taps that reach the game. Taps go through the real
-// input path, down one frame and up the next.
+// one screen-wide button that counts the taps that reach the game. It is driven through
+// engine::Automation, the driver's own path: taps down one frame and up the next.
 #pragma once
 
 #include "app/desktop/DesktopHost.h"
+#include "engine/runtime/Automation.h"
 #include "engine/runtime/Runtime.h"
 
 #include <string>
@@ -36,7 +37,7 @@ public:
     void Frames(int n);
     void Seconds(float seconds);
     void Tap(engine::Vector2 screen);
-    // Taps the active button of that action; a test failure when there is none.
+    // Taps the top-most active button of that action; a test failure when there is none.
     void Press(std::string_view action);
     bool HasButton(std::string_view action);
     // Runs one frame, so that what the host posted is delivered, and gives what the active
@@ -49,6 +50,7 @@ public:
 private:
     arcade::DesktopHost* host_ = nullptr;  // owned by the runtime; set while it is made
     engine::Runtime runtime_;
+    engine::Automation automation_;
 };
 
 }  // namespace desktop_test

@@ -60,16 +60,33 @@ TEST(Runtime, HostAnswersReachMainCameraBeforeTheNextFrame) {
     EXPECT_EQ(bridge.got, (std::vector<std::string>{"GetUIType:2"}));
 }
 
-TEST(Runtime, AnAutoHostAnswersWithItsSwitches) {
+TEST(Runtime, TheMadeHostTakesTheCallsAndAnswersThroughTheQueue) {
+    // A host that answers every call with its method name.
+    struct EchoHost : RecordingHost {
+        explicit EchoHost(HostMessageQueue& q) : queue(q) {}
+        void Call(std::string_view method, std::vector<HostArg> args) override {
+            RecordingHost::Call(method, std::move(args));
+            queue.Post("Echo", method);
+        }
+        HostMessageQueue& queue;
+    };
     RuntimeOptions o;
-    o.host = HostKind::Auto;
-    o.switches.uiType = 2;
+    o.makeHost = [](HostMessageQueue& queue) { return std::make_unique<EchoHost>(queue); };
     Runtime runtime(o);
     auto& bridge = runtime.engine().CreateObject("Main Camera").AddComponent<Bridge>();
     Host::Call("get_UI_Type");
     runtime.Frame(kFrame);
-    EXPECT_EQ(bridge.got, (std::vector<std::string>{"GetUIType:2"}));
+    EXPECT_EQ(bridge.got, (std::vector<std::string>{"Echo:get_UI_Type"}));
     EXPECT_EQ(runtime.hostCalls().back().method, "get_UI_Type");
+}
+
+TEST(Runtime, WithoutAHostMakerCallsAreRecordedAndNeverAnswered) {
+    Runtime runtime({});
+    auto& bridge = runtime.engine().CreateObject("Main Camera").AddComponent<Bridge>();
+    Host::Call("get_UI_Type");
+    runtime.Frame(kFrame);
+    EXPECT_TRUE(bridge.got.empty());
+    EXPECT_EQ(runtime.TakeHostCalls(), (std::vector<HostCall>{{"get_UI_Type", {}}}));
 }
 
 TEST(Runtime, ChangesOfAFrameAreCommittedWhenItEnds) {

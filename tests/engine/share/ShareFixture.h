@@ -1,10 +1,12 @@
-// A runtime whose answering host saves shared pictures into a scratch folder, a red camera so
+// A runtime whose stand-in host saves shared pictures into a scratch folder (or, when asked,
+// one that only records the call "share"), a red camera so
 // a captured frame can be told from an empty picture, and a component that shares the screen
 // from inside a frame, as a game's share button does.
 #pragma once
 
 #include "ShareTmp.h"
 #include "engine/core/Component.h"
+#include "engine/host/StandInHost.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/ShareScreen.h"
@@ -28,10 +30,10 @@ class ShareTest : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60;
 
-    explicit ShareTest(engine::HostKind host = engine::HostKind::Auto)
-        : runtime_(Options(host)), pictures_(FreshShareDir(testName())) {
-        if (auto* autoHost = dynamic_cast<engine::AutoHost*>(&runtime_.host()))
-            autoHost->shareSheet().SetPicturesFolder(pictures_);
+    explicit ShareTest(bool withSheet = true)
+        : runtime_(Options(withSheet)), pictures_(FreshShareDir(testName())) {
+        if (auto* host = dynamic_cast<engine::StandInHost*>(&runtime_.host()))
+            host->shareSheet().SetPicturesFolder(pictures_);
         engine::GameObject& cam = runtime_.engine().CreateObject("Main Camera");
         auto& camera = cam.AddComponent<engine::Camera>();
         camera.setOrthographic(true);
@@ -41,9 +43,12 @@ protected:
         runtime_.TakeHostCalls();
     }
 
-    static engine::RuntimeOptions Options(engine::HostKind host) {
+    static engine::RuntimeOptions Options(bool withSheet) {
         engine::RuntimeOptions o;
-        o.host = host;
+        if (withSheet)
+            o.makeHost = [](engine::HostMessageQueue&) {
+                return std::make_unique<engine::StandInHost>();
+            };
         return o;
     }
 

@@ -9,7 +9,7 @@ namespace {
 
 class RecordedShareTest : public ShareTest {
 protected:
-    RecordedShareTest() : ShareTest(HostKind::Record) {}
+    RecordedShareTest() : ShareTest(false) {}
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ShareTmp.h"
 #include "engine/core/Log.h"
-#include "engine/host/AutoHost.h"
 #include "engine/host/ShareSheet.h"
+#include "engine/host/StandInHost.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -125,10 +125,9 @@ TEST(ShareSheet, ANameThatWouldLeaveTheFolderIsSavedAsScreenshot) {
     EXPECT_EQ(Files(dir).size(), 1u);  // nothing next to the pictures folder
 }
 
-TEST(AutoHost, AShareIsRecordedSavedAndToastedWithWhereItWent) {
+TEST(StandInHost, AShareIsRecordedSavedAndToastedWithWhereItWent) {
     const fs::path pictures = FreshShareDir("auto-host");
-    HostMessageQueue queue;
-    AutoHost host(queue);
+    StandInHost host;
     host.shareSheet().SetPicturesFolder(pictures);
     host.Share(kImage, "screenshot", "", "");
 
@@ -140,7 +139,6 @@ TEST(AutoHost, AShareIsRecordedSavedAndToastedWithWhereItWent) {
     const std::vector<fs::path> saved = Files(pictures);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(calls[1].args, (std::vector<HostArg>{"截图已保存到 " + saved[0].string()}));
-    EXPECT_TRUE(queue.empty());  // the share sheet sends the game no answer
 }
 
 TEST(RecordingHost, AShareIsRecordedAsTheCallShare) {

@@ -1,8 +1,14 @@
-#include "engine/host/AutoHost.h"
+#include "shell/AutoHost.h"
 
 #include <gtest/gtest.h>
 
-using namespace engine;
+#include <filesystem>
+
+using arcade::AutoHost;
+using engine::HostArg;
+using engine::HostCall;
+using engine::HostMessage;
+using engine::HostMessageQueue;
 
 TEST(AutoHost, AnswersEveryRequestWithItsMessage) {
     struct Case {
@@ -23,6 +29,8 @@ TEST(AutoHost, AnswersEveryRequestWithItsMessage) {
         {"show_Inter_Ad", {}, {}},
         {"showToast", {std::string("金币不足")}, {}},
         {"in_Game_Screen", {}, {}},
+        {"QV_MoreGame", {}, {}},
+        {"show_Secret_Dialog", {}, {}},  // no such method: logged, never answered
     };
     for (const Case& c : cases) {
         HostMessageQueue queue;
@@ -54,4 +62,18 @@ TEST(AutoHost, GameExitRaisesTheQuitFlag) {
     EXPECT_TRUE(host.exitRequested());
     EXPECT_EQ(queue.TakeAll(), (std::vector<HostMessage>{{"GetEx_ID", "1"}}));
     EXPECT_EQ(host.calls().size(), 2u);
+}
+
+TEST(AutoHost, AShareIsSavedAndToastedButNeverAnswered) {
+    const auto pictures = std::filesystem::path(ARCADE_TEST_TMP) / "auto-host-share";
+    std::filesystem::remove_all(pictures);
+    HostMessageQueue queue;
+    AutoHost host(queue);
+    host.shareSheet().SetPicturesFolder(pictures);
+    host.Share({2, 3, {0x89, 'P', 'N', 'G'}}, "screenshot", "", "");
+    const std::vector<HostCall> calls = host.TakeCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].method, "share");
+    EXPECT_EQ(calls[1].method, "showToast");
+    EXPECT_TRUE(queue.empty());  // the share sheet sends the game no answer
 }
