@@ -1,6 +1,6 @@
 // The host protocol's table against the bridge: every call the bridge and the games make has an
-// entry whose arguments fit, every entry is a call someone makes, and every answer is a message
-// the bridge handles.
+// entry whose arguments fit, every entry is a call someone makes, every answer is a message the
+// bridge handles, and docs/shell.md shows the table as it is.
 #include "ShellApp.h"
 
 #include "engine/host/Host.h"
@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -102,4 +104,23 @@ TEST(HostProtocol, ArgumentsFitByKindAndCountExtrasIgnored) {
     for (const auto& c : cases)
         EXPECT_EQ(arcade::ArgsFit(c.kind, c.args), c.fits)
             << arcade::Describe(c.kind) << " with " << c.args.size() << " arguments";
+}
+
+TEST(HostProtocol, TheDocsShowEveryEntryAsItIs) {
+    std::ifstream doc(SHELL_DOC);
+    ASSERT_TRUE(doc) << SHELL_DOC;
+    std::map<std::string, std::string> rows;  // by the method's cell
+    for (std::string line; std::getline(doc, line);)
+        if (line.rfind("| `", 0) == 0) rows[line.substr(0, line.find(" | "))] = line;
+    for (const arcade::HostMethod& m : arcade::HostProtocol()) {
+        const std::string key = "| `" + std::string(m.method) + "`";
+        ASSERT_TRUE(rows.contains(key)) << m.method << " has no row in docs/shell.md";
+        const std::string& row = rows[key];
+        const std::string answer =
+            m.answer.empty() ? "| — |" : "| `" + std::string(m.answer) + "` |";
+        EXPECT_NE(row.find("| " + std::string(arcade::Describe(m.args)) + " |"), std::string::npos)
+            << row;
+        EXPECT_NE(row.find(answer), std::string::npos) << row;
+        EXPECT_TRUE(row.ends_with(m.waits ? "| yes |" : "| no |")) << row;
+    }
 }
