@@ -6,15 +6,12 @@
 #include "engine/core/Log.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace engine {
-namespace {
 
-std::vector<Audio*>& Live() {  // oldest first: the last one is Current()
-    static std::vector<Audio*> live;
-    return live;
-}
+template class CurrentInstance<Audio>;
+
+namespace {
 
 uint32_t g_nextBackend = 1;  // backend serials are unique across every Audio of the process
 
@@ -22,8 +19,7 @@ uint32_t g_nextBackend = 1;  // backend serials are unique across every Audio of
 
 Audio::Audio() : Audio(std::make_unique<SilentBackend>()) {}
 
-Audio::Audio(std::unique_ptr<AudioBackend> backend) : self_(std::make_shared<Audio*>(this)) {
-    Live().push_back(this);
+Audio::Audio(std::unique_ptr<AudioBackend> backend) {
     if (!backend) {
         log::Error("Audio was given no backend; it plays silently");
         backend = std::make_unique<SilentBackend>();
@@ -31,34 +27,16 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend) : self_(std::make_shared<Aud
     SetBackend(std::move(backend));
 }
 
-Audio::~Audio() {
-    *self_ = nullptr;
-    // An engine destroyed first has already dropped the hook with its other hooks.
-    if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_)
-        engine_->RemoveHook(hook_);
-    std::erase(Live(), this);
-}
-
 Audio& Audio::Current() {
-    if (Live().empty()) throw std::logic_error("no audio system is running");
-    return *Live().back();
-}
-
-bool Audio::HasCurrent() {
-    return !Live().empty();
+    if (Audio* audio = Latest()) return *audio;
+    throw std::logic_error("no audio system is running");
 }
 
 void Audio::Attach(Engine& engine) {
-    if (engine_ == &engine) {
-        log::Warn("the audio system is already attached to this engine");
-        return;
-    }
-    if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_)
-        engine_->RemoveHook(hook_);
-    engine_ = &engine;
-    hook_ = engine.AddHook(FramePhase::FrameEnd, [self = self_, e = &engine] {
-        if (Audio* audio = *self) audio->backend_->Advance(e->time().unscaledDeltaTime);
-    });
+    AttachTo(
+        engine, FramePhase::FrameEnd,
+        [this, &engine] { backend_->Advance(engine.time().unscaledDeltaTime); },
+        "the audio system");
 }
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
@@ -73,13 +51,13 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 AudioBackend* Audio::BackendFor(uint32_t serial) {
-    for (Audio* a : Live())
+    for (Audio* a : All())
         if (a->backendSerial_ == serial) return a->backend_.get();
     return nullptr;
 }
 
 void Audio::ApplyListener() {
-    for (Audio* a : Live()) {
+    for (Audio* a : All()) {
         a->backend_->SetMasterVolume(AudioListener::volume());
         a->backend_->SetPaused(AudioListener::pause());
     }

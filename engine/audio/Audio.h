@@ -1,32 +1,29 @@
 // Audio: the sound system of a running app. It owns the backend every source plays through and
 // advances it once a frame in real time, so playback ignores the time scale. The runtime owns
-// one; sources use the latest live one (Audio::Current).
+// one; sources use the latest live one (Audio::Current), under the rule of CurrentInstance.
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/CurrentInstance.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace engine {
 
-class Engine;
+class Audio;
+extern template class CurrentInstance<Audio>;
 
-class Audio {
+class Audio : public CurrentInstance<Audio> {
 public:
     Audio();  // with a SilentBackend
     explicit Audio(std::unique_ptr<AudioBackend> backend);
-    ~Audio();
-    Audio(const Audio&) = delete;
-    Audio& operator=(const Audio&) = delete;
 
     // The most recently constructed Audio that is still alive. Throws std::logic_error when
     // there is none.
     static Audio& Current();
-    static bool HasCurrent();
 
-    // Advances the backend by each frame's real delta at FramePhase::FrameEnd, until this Audio
-    // is destroyed.
+    // Advances the backend by each frame's real delta at FramePhase::FrameEnd.
     void Attach(Engine& engine);
 
     AudioBackend& backend() { return *backend_; }
@@ -44,11 +41,6 @@ public:
 private:
     std::unique_ptr<AudioBackend> backend_;
     uint32_t backendSerial_ = 0;
-    Engine* engine_ = nullptr;
-    uint64_t hook_ = 0;
-    // The frame hook reaches this Audio through the cell, cleared when it goes, so a hook left in
-    // an engine that outlives it does nothing.
-    std::shared_ptr<Audio*> self_;
 };
 
 }  // namespace engine

@@ -54,30 +54,16 @@ bool Engine::HasCurrent() {
 
 // ---- hooks ----------------------------------------------------------------------------------
 
-Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn) {
-    HookId id = nextHook_++;
-    hooks_[static_cast<int>(phase)].push_back({id, std::move(fn)});
-    return id;
+FrameHook Engine::Hook(FramePhase phase, std::function<void()> fn) {
+    return FrameHook(hooks_, hooks_->Add(phase, std::move(fn)));
 }
 
-void Engine::RemoveHook(HookId id) {
-    for (auto& list : hooks_)
-        for (auto& h : list)
-            if (h.id == id) h.fn = nullptr;
+void Engine::AddHook(FramePhase phase, std::function<void()> fn) {
+    hooks_->Add(phase, std::move(fn));
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    auto& list = hooks_[static_cast<int>(phase)];
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].fn) continue;
-        auto fn = list[i].fn;  // the hook may add hooks
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            log::Error("frame hook failed: {}", e.what());
-        }
-    }
-    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+    hooks_->Run(phase);
 }
 
 // ---- the frame -------------------------------------------------------------------------------
@@ -433,7 +419,7 @@ void Engine::OnSetParent(Transform& t, Transform* /*oldParent*/) {
     if (t.parent_) MoveToScene(o, t.parent_->gameObject().scene());
     bool now = o.activeSelf_ && (!t.parent_ || t.parent_->gameObject().activeInHierarchy_);
     if (now != o.activeInHierarchy_) Activate(o, now);
-    if (onParentChanged && !o.destroyed_) onParentChanged(o);
+    if (!o.destroyed_) onParentChanged.Invoke(o);
 }
 
 void Engine::MoveToScene(GameObject& root, Scene& scene) {

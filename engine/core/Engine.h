@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -18,16 +19,6 @@
 #include <optional>
 
 namespace engine {
-
-enum class FramePhase {
-    HostMessages,  // before anything else
-    Input,         // input sampled for the frame
-    BeforeUpdate,  // UI events
-    Tweens,        // after the routines resume
-    Render,        // after deferred destroys
-    FrameEnd,      // after the scene load
-    Count
-};
 
 struct EngineConfig {
     float fixedDeltaTime = 0.02f;
@@ -113,13 +104,16 @@ public:
     int targetFrameRate = -1;  // -1: as fast as the display allows; global across scenes
     int vSyncCount = 1;
 
-    // Modules plug their work into the frame here (input, UI, tweens, drawing, settings).
-    using HookId = uint64_t;
-    HookId AddHook(FramePhase phase, std::function<void()> fn);
-    void RemoveHook(HookId id);
+    // Modules plug their work into the frame here (input, UI, tweens, audio): the hook runs
+    // until the handle dies or the engine does, whichever comes first.
+    FrameHook Hook(FramePhase phase, std::function<void()> fn);
+    // A hook for the engine's whole life, for the code that owns the engine (the runtime's host
+    // messages, drawing and settings): what it reaches must live as long as the engine.
+    void AddHook(FramePhase phase, std::function<void()> fn);
 
-    // Called whenever an object changes parent (physics re-resolves collider owners).
-    std::function<void(GameObject&)> onParentChanged;
+    // Told of every object that changed parent, once its activation has followed (each 2D
+    // physics world re-resolves which body owns which collider).
+    Event<GameObject&> onParentChanged;
     // Called for each object that moved to another scene (DontDestroyOnLoad, re-parenting under
     // an object of another scene), parents before children, once the whole tree has moved. Each
     // physics world listens and hands the object's bodies and colliders to the new scene's world.
@@ -135,10 +129,6 @@ public:
     void EndBuild();
 
 private:
-    struct Hook {
-        HookId id;
-        std::function<void()> fn;
-    };
     struct DelayedDestroy {
         double at;
         Ref<GameObject> object;
@@ -188,8 +178,8 @@ private:
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
-    HookId nextHook_ = 1;
+    // Shared so that the handles of modules can tell when the engine is gone.
+    std::shared_ptr<detail::FrameHooks> hooks_ = std::make_shared<detail::FrameHooks>();
     uint64_t nextSequence_ = 1;
     int buildDepth_ = 0;
     double fixedAccumulator_ = 0;

@@ -7,44 +7,17 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-std::vector<InputState*>& Live() {
-    static std::vector<InputState*> live;
-    return live;
-}
-
-}  // namespace
-
-InputState::InputState() : token_(std::make_shared<InputState*>(this)) {
-    Live().push_back(this);
-}
-
-InputState::~InputState() {
-    std::erase(Live(), this);
-    // The engine may already be gone; only a current engine is certainly alive. Otherwise the
-    // hook stays behind, inert, because it holds the token weakly.
-    if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_)
-        engine_->RemoveHook(hook_);
-}
+template class CurrentInstance<InputState>;
 
 InputState& InputState::Current() {
-    if (Live().empty()) {
-        static InputState idle;  // registers itself and stays at the bottom of the list
-        return idle;
-    }
-    return *Live().back();
+    if (InputState* state = Latest()) return *state;
+    static InputState idle;  // registers itself and stays at the bottom of the list
+    return idle;
 }
 
 void InputState::Attach(Engine& engine) {
-    if (engine_) {
-        log::Warn("input is already attached to an engine; the second Attach is ignored");
-        return;
-    }
-    engine_ = &engine;
-    hook_ = engine.AddHook(FramePhase::Input, [weak = std::weak_ptr<InputState*>(token_)] {
-        if (auto state = weak.lock()) (*state)->BeginFrame();
-    });
+    AttachTo(
+        engine, FramePhase::Input, [this] { BeginFrame(); }, "input");
 }
 
 // ---- feeding ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // frames (down this frame, up the next) so that no tap is lost.
 #pragma once
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -13,24 +14,21 @@
 
 #include <array>
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class InputState {
-public:
-    InputState();
-    ~InputState();
-    InputState(const InputState&) = delete;
-    InputState& operator=(const InputState&) = delete;
+class InputState;
+extern template class CurrentInstance<InputState>;
 
+class InputState : public CurrentInstance<InputState> {
+public:
     // The most recently made live state; an idle one when none is alive, so that polling before
     // boot or in a test without input never crashes.
     static InputState& Current();
 
-    // Calls BeginFrame in the engine's input phase of every frame. Attach once per engine.
+    // Calls BeginFrame in the engine's input phase of every frame.
     void Attach(Engine& engine);
 
     // Applies the queued events; the previous frame's "this frame" flags end here.
@@ -126,11 +124,6 @@ private:
     bool mouseKnown_ = false;
     bool anyKeyDown_ = false;
     uint64_t nextPress_ = 1;
-
-    Engine* engine_ = nullptr;
-    Engine::HookId hook_ = 0;
-    // The engine's hook holds this weakly, so a hook outliving the state does nothing.
-    std::shared_ptr<InputState*> token_;
 };
 
 }  // namespace engine

@@ -111,8 +111,9 @@ struct Physics2D::Impl : b2ContactListener {
     std::vector<Event> events;
     // Solid pairs that touched in the world their bodies came from: not new contacts here.
     std::set<PairKey> carried;
-    Scene* scene = nullptr;      // the scene this world belongs to (set by Physics2D::Of)
-    uint64_t sceneListener = 0;  // on the engine's onSceneChanged, once the scene is known
+    Scene* scene = nullptr;       // the scene this world belongs to (set by Physics2D::Of)
+    uint64_t sceneListener = 0;   // on the engine's onSceneChanged, once the scene is known
+    uint64_t parentListener = 0;  // on the engine's onParentChanged, likewise
     std::vector<Ref<GameObject>> leaving;  // moved to another scene since the last step
     bool dirty = true;
     uint64_t matrixVersion = g_matrixVersion;
@@ -449,6 +450,8 @@ Physics2D::~Physics2D() {
     HandOver();
     if (impl_->sceneListener)
         impl_->scene->engine().onSceneChanged.RemoveListener(impl_->sceneListener);
+    if (impl_->parentListener)
+        impl_->scene->engine().onParentChanged.RemoveListener(impl_->parentListener);
     // The world goes with its bodies; the components that still point at them forget them.
     for (auto& r : impl_->bodies)
         if (Rigidbody2D* rb = r.get()) rb->body_ = nullptr, rb->world_ = nullptr;
@@ -483,27 +486,19 @@ void Physics2D::HandOver() {
     });
 }
 
-// Re-parenting may hand colliders to another body: the worlds re-resolve before their step. The
-// hook keeps whatever was installed before it.
-struct Physics2D::ParentHook {
-    std::function<void(GameObject&)> previous;
-    void operator()(GameObject& o) const {
-        if (previous) previous(o);
-        for (Scene* s : {&o.engine().activeScene(), &o.engine().persistentScene()})
-            if (Physics2D* w = s->FindSystem<Physics2D>()) w->MarkDirty();
-    }
-};
-
 Physics2D& Physics2D::Of(Scene& scene) {
     Engine& engine = scene.engine();
-    if (!engine.onParentChanged.target<ParentHook>())
-        engine.onParentChanged = ParentHook{engine.onParentChanged};
     Physics2D& world = scene.System<Physics2D>();
     Impl& impl = *world.impl_;
     impl.scene = &scene;
     if (!impl.sceneListener)
         impl.sceneListener =
             engine.onSceneChanged.AddListener([&world](GameObject& o) { world.Leaving(o); });
+    // Re-parenting may hand colliders to another body, also one in another world: every world
+    // re-resolves before its next step.
+    if (!impl.parentListener)
+        impl.parentListener =
+            engine.onParentChanged.AddListener([&world](GameObject&) { world.MarkDirty(); });
     return world;
 }
 

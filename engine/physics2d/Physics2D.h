@@ -60,7 +60,6 @@ private:
     friend class Rigidbody2D;
     friend class Collider2D;
     struct Impl;
-    struct ParentHook;
 
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);

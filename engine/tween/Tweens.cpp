@@ -16,14 +16,9 @@ using detail::TweenId;
 using detail::TweenKind;
 using detail::TweenSlot;
 
-namespace {
+template class CurrentInstance<Tweens>;
 
-// Live managers, oldest first: the last one is Current(). Handles find theirs by serial, so a
-// handle that outlives its manager reads as ended instead of dangling.
-std::vector<Tweens*>& Live() {
-    static std::vector<Tweens*> live;
-    return live;
-}
+namespace {
 
 uint32_t g_nextSerial = 1;
 
@@ -33,39 +28,20 @@ float NonNegative(float seconds) {
 
 }  // namespace
 
-Tweens::Tweens() : serial_(g_nextSerial++), self_(std::make_shared<Tweens*>(this)) {
-    Live().push_back(this);
-}
+Tweens::Tweens() : serial_(g_nextSerial++) {}
 
-Tweens::~Tweens() {
-    *self_ = nullptr;
-    // An engine destroyed first has already dropped the hook with its other hooks.
-    if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_)
-        engine_->RemoveHook(hook_);
-    std::erase(Live(), this);
-}
+Tweens::~Tweens() = default;
 
 Tweens& Tweens::Current() {
-    if (Live().empty()) throw std::logic_error("no tween manager is running");
-    return *Live().back();
-}
-
-bool Tweens::HasCurrent() {
-    return !Live().empty();
+    if (Tweens* tweens = Latest()) return *tweens;
+    throw std::logic_error("no tween manager is running");
 }
 
 void Tweens::Attach(Engine& engine) {
-    if (engine_ == &engine) {
-        log::Warn("the tween manager is already attached to this engine");
-        return;
-    }
-    if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_)
-        engine_->RemoveHook(hook_);
-    engine_ = &engine;
-    hook_ = engine.AddHook(FramePhase::Tweens, [self = self_, e = &engine] {
-        if (Tweens* tweens = *self)
-            tweens->Update(e->time().deltaTime, e->time().unscaledDeltaTime);
-    });
+    AttachTo(
+        engine, FramePhase::Tweens,
+        [this, &engine] { Update(engine.time().deltaTime, engine.time().unscaledDeltaTime); },
+        "the tween manager");
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
@@ -121,7 +97,8 @@ uint32_t Tweens::Root(uint32_t index) const {
 
 Tweens::Found Tweens::Resolve(TweenId id) {
     if (id.manager == 0) return {};
-    for (auto it = Live().rbegin(); it != Live().rend(); ++it) {
+    // By serial, so a handle that outlives its manager reads as ended instead of dangling.
+    for (auto it = All().rbegin(); it != All().rend(); ++it) {
         Tweens* m = *it;
         if (m->serial_ != id.manager) continue;
         if (!m->Alive(id.index, id.generation)) return {m, nullptr, 0};

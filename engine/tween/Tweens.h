@@ -1,20 +1,19 @@
 // Tweens: the manager that runs every tween and sequence of an app, once a frame. The runtime
-// owns one and attaches it to the engine; the DO* builders add to the latest live one.
+// owns one and attaches it to the engine; the DO* builders add to the latest live one (the rule
+// of CurrentInstance).
 //
 // Tweens live in one flat array of slots reused through a free list, so thousands of small
 // tweens cost one pass a frame and nothing is allocated per frame.
 #pragma once
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace engine {
-
-class Engine;
 
 namespace detail {
 struct TweenSetup;
@@ -24,20 +23,20 @@ Tween MakeTween(TweenSetup&& setup);
 Sequence MakeSequence();
 }  // namespace detail
 
-class Tweens {
+class Tweens;
+extern template class CurrentInstance<Tweens>;
+
+class Tweens : public CurrentInstance<Tweens> {
 public:
     Tweens();
     ~Tweens();  // drops every tween without calling back
-    Tweens(const Tweens&) = delete;
-    Tweens& operator=(const Tweens&) = delete;
 
     // The most recently constructed manager that is still alive. Throws std::logic_error when
     // there is none.
     static Tweens& Current();
-    static bool HasCurrent();
 
     // Runs Update at the engine's FramePhase::Tweens hook with the frame's scaled and real
-    // deltas, until this manager is destroyed.
+    // deltas.
     void Attach(Engine& engine);
 
     // Advances scaled tweens by `scaledDelta` and real-time ones by `unscaledDelta` (seconds;
@@ -116,11 +115,6 @@ private:
     uint32_t serial_;       // what handles find this manager by
     uint64_t updates_ = 0;  // Update calls so far: tweens made during one wait for the next
     bool updating_ = false;
-    Engine* engine_ = nullptr;
-    uint64_t hook_ = 0;
-    // The hook reaches the manager through this; it is cleared when the manager goes, so a hook
-    // left in an engine that outlives it does nothing.
-    std::shared_ptr<Tweens*> self_;
 };
 
 }  // namespace engine

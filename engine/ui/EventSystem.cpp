@@ -9,14 +9,12 @@
 #include <algorithm>
 
 namespace engine {
+
+template class CurrentInstance<EventSystem>;
+
 namespace {
 
 using Hook = void (Component::*)(PointerEventData&);
-
-std::vector<EventSystem*>& Live() {
-    static std::vector<EventSystem*> live;
-    return live;
-}
 
 bool Receives(const Component& c) {
     return c.ReceivesPointer() && c.isActiveAndEnabled();
@@ -56,35 +54,15 @@ GameObject* TopHit(const std::vector<UiElement>& ui, Vector2 screen) {
 
 }  // namespace
 
-EventSystem::EventSystem() : token_(std::make_shared<EventSystem*>(this)) {
-    Live().push_back(this);
-}
-
-EventSystem::~EventSystem() {
-    std::erase(Live(), this);
-    if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_)
-        engine_->RemoveHook(hook_);
-}
-
 EventSystem& EventSystem::Current() {
-    if (Live().empty()) {
-        static EventSystem idle;  // registers itself and stays at the bottom of the list
-        return idle;
-    }
-    return *Live().back();
+    if (EventSystem* system = Latest()) return *system;
+    static EventSystem idle;  // registers itself and stays at the bottom of the list
+    return idle;
 }
 
 void EventSystem::Attach(Engine& engine) {
-    if (engine_) {
-        log::Warn(
-            "the event system is already attached to an engine; the second Attach is "
-            "ignored");
-        return;
-    }
-    engine_ = &engine;
-    hook_ = engine.AddHook(FramePhase::BeforeUpdate, [weak = std::weak_ptr<EventSystem*>(token_)] {
-        if (auto system = weak.lock()) (*system)->Process();
-    });
+    AttachTo(
+        engine, FramePhase::BeforeUpdate, [this] { Process(); }, "the event system");
 }
 
 GameObject* EventSystem::RaycastUi(Vector2 screen) const {

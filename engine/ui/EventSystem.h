@@ -5,29 +5,27 @@
 // end-drag to it. It never takes input away: game code polling Input sees every tap.
 #pragma once
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiTree.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace engine {
 
-class EventSystem {
-public:
-    EventSystem();
-    ~EventSystem();
-    EventSystem(const EventSystem&) = delete;
-    EventSystem& operator=(const EventSystem&) = delete;
+class EventSystem;
+extern template class CurrentInstance<EventSystem>;
 
+class EventSystem : public CurrentInstance<EventSystem> {
+public:
     // The most recently made live event system; an idle one when none is alive.
     static EventSystem& Current();
 
     // Calls Process in the engine's UI phase of every frame (after the fixed steps, before
-    // Update). Attach once per engine.
+    // Update).
     void Attach(Engine& engine);
     // Sends this frame's pointer events, reading InputState::Current() and the current engine.
     void Process();
@@ -72,10 +70,6 @@ private:
     std::vector<Track> tracks_;
     Ref<GameObject> selected_;
     int primaryId_ = 0;
-
-    Engine* engine_ = nullptr;
-    Engine::HookId hook_ = 0;
-    std::shared_ptr<EventSystem*> token_;  // held weakly by the engine's hook
 };
 
 }  // namespace engine

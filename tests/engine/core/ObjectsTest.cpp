@@ -122,3 +122,23 @@ TEST(Objects, GetComponentInChildrenLooksAtItselfFirst) {
     EXPECT_EQ(knife.GetComponentInChildren<Body>(), &own);
     EXPECT_EQ(blade.GetComponentInParent<Body>(), &inChild);
 }
+
+TEST(Objects, OnParentChangedTellsEveryListenerOfEachReparentingAfterActivationFollowed) {
+    Engine engine;
+    GameObject& disc = engine.CreateObject("Circle");
+    GameObject& knife = engine.CreateObject("Knife");
+    disc.SetActive(false);
+    std::vector<std::string> first, second;
+    engine.onParentChanged.AddListener([&](GameObject& o) {
+        first.push_back(o.name() + (o.activeInHierarchy() ? " active" : " inactive"));
+    });
+    auto id =
+        engine.onParentChanged.AddListener([&](GameObject& o) { second.push_back(o.name()); });
+    knife.transform().SetParent(&disc.transform());
+    knife.transform().SetParent(&disc.transform());  // already there: no change, no call
+    disc.transform().SetParent(&knife.transform());  // a cycle is refused: no call
+    engine.onParentChanged.RemoveListener(id);
+    knife.transform().SetParent(nullptr);
+    EXPECT_EQ(first, (std::vector<std::string>{"Knife inactive", "Knife active"}));
+    EXPECT_EQ(second, std::vector<std::string>{"Knife"});
+}
