@@ -1,8 +1,11 @@
 #include "app/AllScenes.h"
 
 #include "games/knife/KnifeScenes.h"
+#include "games/knife/KnifeState.h"
 #include "games/snowball/SnowballScenes.h"
+#include "games/snowball/SnowballState.h"
 #include "shell/Scenes.h"
+#include "shell/ShellState.h"
 
 namespace arcade {
 
@@ -12,6 +15,12 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterSnowballScenes(engine);
     // Whatever a hub opens that no game has registered yet gets a placeholder.
     RegisterPlaceholderScenes(engine);
+}
+
+void ResetAllState() {
+    ResetShellState();
+    ResetKnifeState();
+    ResetSnowballState();
 }
 
 }  // namespace arcade

@@ -21,6 +21,10 @@ void GameHooks::Unregister(GameHook which) {
     Hooks()[static_cast<size_t>(which)] = nullptr;
 }
 
+void GameHooks::UnregisterAll() {
+    Hooks().fill(nullptr);
+}
+
 bool GameHooks::Run(GameHook which) {
     // A copy: the hook may replace itself.
     Hook hook = Hooks()[static_cast<size_t>(which)];

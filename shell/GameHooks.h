@@ -22,6 +22,7 @@ public:
     using Hook = std::function<bool()>;
     static void Register(GameHook which, Hook hook);
     static void Unregister(GameHook which);
+    static void UnregisterAll();
     // False when no hook is registered or the hook found nothing to act on.
     static bool Run(GameHook which);
 };

@@ -8,6 +8,7 @@
 namespace engine::testing {
 
 static RuntimeOptions MakeOptions(Headless::Options o) {
+    arcade::ResetAllState();  // each run starts from the statics of a fresh process
     RuntimeOptions r;
     r.engine.seed = o.seed;
     if (o.host == HostKind::Auto) r.makeHost = arcade::AutoHostMaker(o.switches);

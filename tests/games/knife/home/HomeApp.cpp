@@ -4,20 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
-#include "games/knife/AudioController.h"
-#include "games/knife/Game2Manager.h"
-#include "games/knife/GameMaster.h"
 #include "games/knife/GeneralFunction.h"
 #include "games/knife/KnifeScenes.h"
-#include "games/knife/KnifeShop.h"
-#include "games/knife/LuckyRoll.h"
-#include "games/knife/MainMenu2.h"
-#include "games/knife/SettingUI.h"
-#include "games/knife/Sound2Manager.h"
-#include "games/knife/Toast.h"
-#include "shell/GlobalValue.h"
 #include "shell/Scenes.h"
-#include "shell/Service.h"
 
 #include <memory>
 #include <stdexcept>
@@ -25,20 +14,6 @@
 namespace {
 
 engine::testing::Headless::Options MakeHomeOptions() {
-    Service::order_num = Service::order_num1 = Service::order_num2 = Service::kNoOrder;
-    Service::noHost = false;
-    GlobalValue::TheRecordNumber.clear();
-    LuckyRoll::count = 0;
-    GameMaster::instance.reset();
-    GeneralFunction::intance.reset();
-    AudioController::instance.reset();
-    Sound2Manager::instance.reset();
-    KnifeShop::intance.reset();
-    KnifeShop::selectedItem.reset();
-    SettingUI::intance.reset();
-    Toast::instance.reset();
-    MainMenu2::intance.reset();
-    Game2Manager::selectedKnifeTemplate = {};
     engine::testing::Headless::Options o;
     o.registerScenes = [](engine::Engine& e) {
         RegisterShellScenes(e);

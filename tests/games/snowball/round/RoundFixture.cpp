@@ -5,13 +5,10 @@
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "games/snowball/AIBehaviour.h"
-#include "games/snowball/KGlobal.h"
 #include "games/snowball/OurPlayerMovement.h"
 #include "games/snowball/SnowBallBehaviour.h"
 
 void RoundFixture::SetUp() {
-    KGlobal::revivenum = 0;
-    KGlobal::levelnum = 1;
     app.Load("s1");
     app.Seconds(1.1f);
 }

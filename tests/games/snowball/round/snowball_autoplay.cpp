@@ -363,8 +363,6 @@ private:
 };
 
 Outcome Play(int arenaIndex, uint64_t seed, const Options& options) {
-    KGlobal::revivenum = 0;
-    KGlobal::levelnum = 1;
     Headless::Options o;
     o.seed = seed;
     Headless app(o);
