@@ -24,6 +24,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> font;        // the CJK font file, else fontconfig's
     bool tour = false;                                // the headless demo tour
     std::filesystem::path tourDir = "tour";           // where the tour writes its pictures
+    std::optional<std::filesystem::path> record;      // the session is written here as it runs
+    std::optional<std::filesystem::path> replay;      // a recording to play back
+    std::optional<long> digest;                       // a digest line every this many frames
 };
 
 // Parses argv. On --help or a bad command line it prints the reason and gives the exit code.

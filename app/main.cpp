@@ -1,8 +1,10 @@
-// pocket-arcade: the app. Headless runs and the driver protocol are described in docs/driver.md.
+// pocket-arcade: the app. Headless runs and the driver protocol are described in docs/driver.md,
+// recordings, replays and digests in docs/replay.md.
 #include "app/AllScenes.h"
 #include "app/AppOptions.h"
 #include "app/DemoTour.h"
 #include "app/Driver.h"
+#include "app/Session.h"
 #include "app/desktop/DesktopHost.h"
 #include "engine/art/Art.h"
 #include "engine/audio/SilentBackend.h"
@@ -18,6 +20,8 @@
 #include "engine/sdl/Window.h"
 #include "shell/AutoHost.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -31,27 +35,44 @@ engine::art::Prewarm PrewarmPictures() {
     return engine::art::Prewarm(std::min(4u, cores - 1));
 }
 
-int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
-    // Made before the frames so that texts are measured with the font they are drawn in.
-    std::optional<engine::Offscreen> offscreen;
-    if (o.screenshot) offscreen.emplace();
-    const long frames = o.frames.value_or(600);
+// Where a replay's shared pictures go instead of the player's pictures folder; gone at exit.
+class ReplayPictures {
+public:
+    ReplayPictures()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("pocket-arcade-replay-" + std::to_string(getpid()))) {}
+    ~ReplayPictures() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o, arcade::Session& session) {
+    // Made before the frames so that texts are measured with the font they are drawn in, as in
+    // the window, and so that a share gets the frame it was asked in, as in the window: a run
+    // and its replay in the window then agree.
+    engine::Offscreen offscreen;
+    const long frames = o.frames.value_or(o.replay ? 100000000L : 600);
     std::vector<std::string> visited{runtime.engine().activeSceneName()};
     long ran = 0;
-    for (; ran < frames && !runtime.exitRequested(); ++ran) {
+    for (; ran < frames && !runtime.exitRequested() && !session.over(); ++ran) {
         runtime.Frame(o.dt);
-        if (offscreen) offscreen->RenderForShares(runtime.engine());
+        offscreen.RenderForShares(runtime.engine());
         if (runtime.engine().activeSceneName() != visited.back())
             visited.push_back(runtime.engine().activeSceneName());
     }
     std::string road;
     for (auto& s : visited) road += (road.empty() ? "" : " -> ") + s;
-    std::cout << "headless run: " << ran << " frames (" << static_cast<double>(ran) * o.dt
-              << " s); scenes: " << road << "; coins: " << runtime.prefs().GetInt("Coin", 0)
-              << "\n";
-    if (offscreen) {
-        offscreen->Render(runtime.engine());
-        if (!offscreen->SavePng(*o.screenshot)) return 1;
+    std::cout << (o.replay ? "replay: " : "headless run: ") << ran << " frames ("
+              << static_cast<double>(ran) * o.dt << " s); scenes: " << road
+              << "; coins: " << runtime.prefs().GetInt("Coin", 0) << "\n";
+    if (o.screenshot) {
+        offscreen.Render(runtime.engine());
+        if (!offscreen.SavePng(*o.screenshot)) return 1;
         std::cout << "screenshot: " << o.screenshot->string() << "\n";
     }
     return 0;
@@ -59,26 +80,40 @@ int RunHeadless(engine::Runtime& runtime, const arcade::AppOptions& o) {
 
 // The runtime every mode shares; the window's runs get the desktop host unless --host says
 // otherwise, headless ones a recording host under the driver and the answering one elsewhere.
+// A replay keeps its settings in memory (the player's stored settings are never touched) and
+// answers nothing: only a desktop host is made again, muted, since its screens are part of
+// what the player saw and touched.
 engine::RuntimeOptions MakeRuntimeOptions(const arcade::AppOptions& o, bool windowed,
-                                          arcade::DesktopHost** desktop) {
+                                          arcade::DesktopHost** desktop,
+                                          const ReplayPictures* replayPictures) {
     engine::RuntimeOptions ro;
     ro.engine.seed = o.seed;
-    ro.prefsFile = engine::DefaultPrefsFile(o.dataDir);
+    const std::filesystem::path prefsFile = engine::DefaultPrefsFile(o.dataDir);
+    if (!o.replay) ro.prefsFile = prefsFile;
     const arcade::HostSwitches switches{o.uiType, o.video, o.comment};
     // A picture the pictures folder cannot take goes next to the stored settings.
-    const std::filesystem::path dataDir = ro.prefsFile->parent_path();
+    const std::filesystem::path dataDir = prefsFile.parent_path();
     ro.registerScenes = arcade::RegisterAllScenes;
     if (o.host == "desktop" || (windowed && o.host.empty())) {
-        ro.makeHost = [switches, dataDir, desktop](engine::HostMessageQueue& queue) {
+        ro.makeHost = [switches, dataDir, desktop,
+                       replayPictures](engine::HostMessageQueue& queue) {
             auto host = std::make_unique<arcade::DesktopHost>(queue, switches);
             host->shareSheet().SetFallbackFolder(dataDir);
+            if (replayPictures) host->shareSheet().SetPicturesFolder(replayPictures->folder());
             *desktop = host.get();
             return host;
         };
-    } else if (o.host != "record" && !(o.host.empty() && o.drive)) {
+    } else if (!o.replay && o.host != "record" && !(o.host.empty() && o.drive)) {
         ro.makeHost = arcade::AutoHostMaker(switches, dataDir);
     }
     return ro;
+}
+
+// The host the run gets, as the recording names it.
+std::string HostName(const arcade::AppOptions& o, bool windowed) {
+    if (!o.host.empty()) return o.host;
+    if (windowed) return "desktop";
+    return o.drive ? "record" : "auto";
 }
 
 bool LoadStartScene(engine::Runtime& runtime, const arcade::AppOptions& o) {
@@ -93,30 +128,73 @@ bool LoadStartScene(engine::Runtime& runtime, const arcade::AppOptions& o) {
     return runtime.engine().LoadSceneNow(start);
 }
 
-int RunWindow(engine::Window& window, const arcade::AppOptions& o) {
+// What a recorded key the app keeps for itself did, done again in a replay.
+void ReplayHostKeys(arcade::Session& session, arcade::DesktopHost* desktop) {
+    if (engine::Replayer* replayer = session.replayer())
+        replayer->onHostKey = [desktop](const std::string& key) {
+            if (key == "f1" && desktop)
+                desktop->ToggleSettings();
+            else
+                engine::log::Warn("replay: the recorded key \"{}\" does nothing here", key);
+        };
+}
+
+int RunWindow(engine::Window& window, arcade::AppOptions o,
+              std::optional<engine::Recording> replay) {
+    o.host = HostName(o, true);
     arcade::DesktopHost* desktop = nullptr;
-    engine::Runtime runtime(MakeRuntimeOptions(o, true, &desktop));
+    std::optional<ReplayPictures> pictures;
+    if (o.replay) pictures.emplace();
+    engine::Runtime runtime(MakeRuntimeOptions(o, true, &desktop, pictures ? &*pictures : nullptr));
     if (auto sound = engine::OpenSdlAudio()) runtime.audio().SetBackend(std::move(sound));
     const engine::art::Prewarm prewarm = PrewarmPictures();
+    // The window always records the session in memory, for the panel's "save a recording".
+    arcade::Session session(runtime, o, "window", std::move(replay), true, std::cout);
+    if (!session.ok()) return 2;
     if (!LoadStartScene(runtime, o)) return 2;
-    if (desktop) window.OnKey(engine::KeyCode::F1, [desktop] { desktop->ToggleSettings(); });
+    session.Begin();
+    ReplayHostKeys(session, desktop);
+    if (desktop && !o.replay) {
+        window.OnKey(engine::KeyCode::F1, [desktop, &session] {
+            session.recorder()->NoteHostKey("f1");
+            desktop->ToggleSettings();
+        });
+        desktop->SetSessionSaver(
+            [&session, folder = engine::DefaultPrefsFile(o.dataDir).parent_path()] {
+                return session.SaveIn(folder);
+            });
+    }
     long frames = 0;
-    while (window.Step(runtime))
+    while (!session.over() && window.Step(runtime))
         if (o.frames && ++frames >= *o.frames) break;
     if (o.screenshot && !window.Screenshot(runtime, *o.screenshot)) return 1;
     return 0;
 }
 
-int RunHeadlessModes(const arcade::AppOptions& o, bool tour) {
+int RunHeadlessModes(arcade::AppOptions o, bool tour, std::optional<engine::Recording> replay) {
+    o.host = HostName(o, false);
     arcade::DesktopHost* desktop = nullptr;  // headless, its screens show in the screenshots
-    engine::Runtime runtime(MakeRuntimeOptions(o, false, &desktop));
+    std::optional<ReplayPictures> pictures;
+    if (o.replay) pictures.emplace();
+    engine::Runtime runtime(
+        MakeRuntimeOptions(o, false, &desktop, pictures ? &*pictures : nullptr));
     runtime.audio().SetBackend(std::make_unique<engine::SilentBackend>(true));
-    engine::log::Info("stored settings: {}", engine::DefaultPrefsFile(o.dataDir).string());
+    if (o.replay)
+        engine::log::Info("replay of {}: the stored settings are the recording's, in memory",
+                          o.replay->string());
+    else
+        engine::log::Info("stored settings: {}", engine::DefaultPrefsFile(o.dataDir).string());
     if (tour) {
         const engine::art::Prewarm prewarm = PrewarmPictures();
         return arcade::RunDemoTour(runtime, o.dt, o.tourDir, std::cout) ? 0 : 1;
     }
+    // Under the driver its answers own standard output: the digests go to standard error.
+    arcade::Session session(runtime, o, o.drive ? "drive" : "headless", std::move(replay), false,
+                            o.drive ? std::cerr : std::cout);
+    if (!session.ok()) return 2;
     if (!LoadStartScene(runtime, o)) return 2;
+    session.Begin();
+    ReplayHostKeys(session, desktop);
     if (o.drive) {
         arcade::Driver driver(runtime, o.dt, std::cout);
         if (*o.drive == "-") {
@@ -131,7 +209,7 @@ int RunHeadlessModes(const arcade::AppOptions& o, bool tour) {
         driver.Run(script);
         return 0;
     }
-    return RunHeadless(runtime, o);
+    return RunHeadless(runtime, o, session);
 }
 
 }  // namespace
@@ -140,18 +218,22 @@ int main(int argc, char** argv) {
     engine::log::Init();
     auto parsed = arcade::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    const arcade::AppOptions& o = *parsed.options;
+    arcade::AppOptions o = *parsed.options;
+    std::optional<engine::Recording> replay;
+    if (o.replay && !arcade::LoadReplay(o, replay, std::cerr)) return 2;
+    // The seed is settled here, so that a recording can name it.
+    if (o.seed == 0) o.seed = arcade::ClockSeed();
     if (o.assetDir) engine::Resources::SetAssetDir(*o.assetDir);
     if (o.font) engine::SetFontPath(*o.font);
     engine::RegisterSynthClips();
 
     const bool headless = o.headless || o.drive || o.tour;
     if (!headless) {
-        if (auto window = engine::Window::Open()) return RunWindow(*window, o);
-        const bool tour = !o.frames && !o.scene;
+        if (auto window = engine::Window::Open()) return RunWindow(*window, o, std::move(replay));
+        const bool tour = !o.frames && !o.scene && !o.replay && !o.record && !o.digest;
         std::cout << (tour ? "no display: running the headless demo tour instead\n"
                            : "no display: running headless\n");
-        return RunHeadlessModes(o, tour);
+        return RunHeadlessModes(o, tour, std::move(replay));
     }
-    return RunHeadlessModes(o, o.tour);
+    return RunHeadlessModes(o, o.tour, std::move(replay));
 }

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-wqy-microhei fontconfig libfontconfig-dev xvfb xauth
+  fonts-wqy-microhei fontconfig libfontconfig-dev xvfb xauth xdotool
 )
 
 missing=()

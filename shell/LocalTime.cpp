@@ -1,18 +1,14 @@
 #include "shell/LocalTime.h"
 
+#include "engine/runtime/WallClock.h"
+
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 
 using namespace std::chrono;
 
 LocalDateTime LocalNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    local_days date{year{parts.tm_year + 1900} / month{static_cast<unsigned>(parts.tm_mon + 1)} /
-                    day{static_cast<unsigned>(parts.tm_mday)}};
-    return date + hours{parts.tm_hour} + minutes{parts.tm_min} + seconds{parts.tm_sec};
+    return engine::WallClock::LocalNow();
 }
 
 std::string FormatLocalDateTime(LocalDateTime t) {

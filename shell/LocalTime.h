@@ -9,7 +9,8 @@
 
 using LocalDateTime = std::chrono::local_seconds;
 
-// The wall clock of this machine's time zone, to the second.
+// The wall clock of this machine's time zone, to the second, as the frame reads it (a replay
+// reads the recorded one: engine/runtime/WallClock.h).
 LocalDateTime LocalNow();
 std::string FormatLocalDateTime(LocalDateTime t);
 // Exactly "YYYY-MM-DDTHH:MM:SS" naming a real date and time; anything else gives nothing.

@@ -86,7 +86,8 @@ desktop::HostOverlay* DesktopHost::Overlay() {
     desktop::HostOverlay* overlay = overlay_.get();
     // One that is being destroyed goes at the end of the frame: a new one takes over now.
     if (!overlay || overlay->gameObject().destroyPending()) {
-        overlay = &desktop::HostOverlay::Create(engine::Engine::Current(), queue_, switches_);
+        overlay =
+            &desktop::HostOverlay::Create(engine::Engine::Current(), queue_, switches_, saver_);
         overlay_ = overlay;
     }
     return overlay;

@@ -11,13 +11,16 @@
 #include "engine/host/StandInHost.h"
 #include "shell/HostProtocol.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace arcade {
 
 namespace desktop {
 class HostOverlay;
-}
+using SessionSaver = std::function<std::string()>;
+}  // namespace desktop
 
 // The host's remote switches, first set from the command line (--ui-type, --video, --comment).
 using DesktopHostSwitches = HostSwitches;
@@ -35,6 +38,8 @@ public:
 
     // Opens or closes the switches panel; the window calls it on F1.
     void ToggleSettings();
+    // What the panel's "save a recording" button does (app/main.cpp).
+    void SetSessionSaver(desktop::SessionSaver saver) { *saver_ = std::move(saver); }
     // What the queries answer now.
     const DesktopHostSwitches& switches() const { return *switches_; }
 
@@ -49,6 +54,7 @@ private:
     engine::HostMessageQueue& queue_;
     // Shared with the overlay's switches panel; kept here so that a remade overlay shows them.
     std::shared_ptr<DesktopHostSwitches> switches_;
+    std::shared_ptr<desktop::SessionSaver> saver_ = std::make_shared<desktop::SessionSaver>();
     engine::Ref<desktop::HostOverlay> overlay_;
 };
 

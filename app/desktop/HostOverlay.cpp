@@ -12,7 +12,8 @@
 namespace arcade::desktop {
 
 HostOverlay& HostOverlay::Create(engine::Engine& engine, engine::HostMessageQueue& queue,
-                                 std::shared_ptr<HostSwitches> switches) {
+                                 std::shared_ptr<HostSwitches> switches,
+                                 std::shared_ptr<const SessionSaver> saver) {
     engine::Canvas& canvas =
         engine::Canvas::Create(engine.activeScene(), "HostOverlay", kSortingOrder);
     engine::GameObject& root = canvas.gameObject();
@@ -23,7 +24,7 @@ HostOverlay& HostOverlay::Create(engine::Engine& engine, engine::HostMessageQueu
         Picture(root, "HostDim", kWholeScreen, "ui/dim", colors::kDim).gameObject();
     dim.SetActive(false);
     overlay.dim_ = &dim;
-    overlay.settings_ = &SettingsPanel::Create(root, std::move(switches));
+    overlay.settings_ = &SettingsPanel::Create(root, std::move(switches), std::move(saver));
     overlay.toasts_ = &ToastQueue::Create(root);
     return overlay;
 }

@@ -22,6 +22,7 @@ namespace arcade::desktop {
 
 class SettingsPanel;
 class ToastQueue;
+using SessionSaver = std::function<std::string()>;
 
 class HostOverlay : public engine::Component {
 public:
@@ -31,9 +32,10 @@ public:
         : queue_(queue), switches_(std::move(switches)) {}
 
     // Makes the persistent root "HostOverlay" with its canvas, dim, panel and toasts.
-    // `queue` must outlive the overlay.
+    // `queue` must outlive the overlay; `saver` is the panel's "save a recording" (may be empty).
     static HostOverlay& Create(engine::Engine& engine, engine::HostMessageQueue& queue,
-                               std::shared_ptr<HostSwitches> switches);
+                               std::shared_ptr<HostSwitches> switches,
+                               std::shared_ptr<const SessionSaver> saver = nullptr);
 
     // Closes the open screen, if any, and gives the empty root of the next one, named `name`,
     // covering the screen above the dim. Its answers are those the protocol gives `request`.

@@ -1,5 +1,6 @@
 #include "app/desktop/SettingsPanel.h"
 
+#include "app/desktop/HostOverlay.h"
 #include "app/desktop/SheetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,17 +33,18 @@ constexpr std::array<Row, 3> kRows{{
 }  // namespace
 
 SettingsPanel& SettingsPanel::Create(engine::GameObject& parent,
-                                     std::shared_ptr<HostSwitches> switches) {
+                                     std::shared_ptr<HostSwitches> switches,
+                                     std::shared_ptr<const SessionSaver> saver) {
     engine::GameObject& root = Group(parent, "HostSettings", kWholeScreen);
-    auto& panel = root.AddComponent<SettingsPanel>(std::move(switches));
+    auto& panel = root.AddComponent<SettingsPanel>(std::move(switches), std::move(saver));
     engine::Ref<SettingsPanel> self(panel);
 
     Picture(root, "Dim", kWholeScreen, "ui/dim", colors::kDim);
-    engine::GameObject& card = Card(root, "Card", {{540, 960}, {940, 1140}}).gameObject();
-    Label(card, "Title", {{540, 1440}, {800, 90}}, "宿主设置", 60);
-    Label(card, "Hint", {{540, 1360}, {820, 60}}, "F1 打开或关闭此面板", 34, colors::kMuted);
+    engine::GameObject& card = Card(root, "Card", {{540, 960}, {940, 1340}}).gameObject();
+    Label(card, "Title", {{540, 1540}, {800, 90}}, "宿主设置", 60);
+    Label(card, "Hint", {{540, 1460}, {820, 60}}, "F1 打开或关闭此面板", 34, colors::kMuted);
     for (size_t r = 0; r < kRows.size(); ++r) {
-        const float y = 1210.0f - static_cast<float>(r) * 200.0f;
+        const float y = 1310.0f - static_cast<float>(r) * 200.0f;
         Label(card, std::string("Row") + std::to_string(r + 1), {{290, y}, {340, 80}},
               kRows[r].title, 44, colors::kInk, engine::TextAnchor::MiddleLeft);
         for (size_t c = 0; c < 2; ++c) {
@@ -58,9 +60,13 @@ SettingsPanel& SettingsPanel::Create(engine::GameObject& parent,
                                      button.gameObject().GetComponentInChildren<engine::Text>()};
         }
     }
-    Label(card, "Note", {{540, 620}, {840, 110}}, "修改后，游戏下一次查询时生效", 38,
+    Label(card, "Note", {{540, 730}, {840, 110}}, "修改后，游戏下一次查询时生效", 38,
           colors::kMuted);
-    SheetButton(card, "HostSettingsClose", {{540, 480}, {420, 120}}, ButtonStyle::Primary, "关闭",
+    SheetButton(card, "HostSaveRecording", {{540, 590}, {560, 110}}, ButtonStyle::Secondary,
+                "保存本次录像", [self] {
+                    if (SettingsPanel* p = self.get()) p->SaveRecording();
+                });
+    SheetButton(card, "HostSettingsClose", {{540, 430}, {420, 120}}, ButtonStyle::Primary, "关闭",
                 [self] {
                     if (SettingsPanel* p = self.get()) p->Toggle();
                 });
@@ -82,6 +88,12 @@ void SettingsPanel::Choose(size_t index) {
     const Choice& choice = choices_[index];
     (*switches_).*choice.field = choice.value;
     Refresh();
+}
+
+void SettingsPanel::SaveRecording() {
+    HostOverlay* overlay = gameObject().GetComponentInParent<HostOverlay>();
+    if (!overlay) return;
+    overlay->Toast(saver_ && *saver_ ? (*saver_)() : std::string("回放中，不保存录像"));
 }
 
 void SettingsPanel::Refresh() {

@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 HostActivity* g_host = nullptr;
-}
+std::function<void(const HostCall&)> g_observer;
+}  // namespace
 
 void Host::Install(HostActivity* host) {
     g_host = host;
@@ -16,7 +17,12 @@ bool Host::installed() {
     return g_host != nullptr;
 }
 
+void Host::SetCallObserver(std::function<void(const HostCall&)> observer) {
+    g_observer = std::move(observer);
+}
+
 void Host::Call(std::string_view method, std::vector<HostArg> args) {
+    if (g_observer) g_observer({std::string(method), args});
     if (!g_host) {
         log::Warn("host call {} dropped: no host is installed",
                   Describe({std::string(method), std::move(args)}));

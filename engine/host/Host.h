@@ -4,6 +4,8 @@
 
 #include "engine/host/HostActivity.h"
 
+#include <functional>
+
 namespace engine {
 
 class Host {
@@ -17,6 +19,9 @@ public:
     // HostActivity::Share on the installed host.
     static void Share(SharedImage image, std::string imageName, std::string message,
                       std::string subject);
+    // Told of every Call before it reaches the host (a session recorder keeps the calls made
+    // from outside the game); an empty function stops it.
+    static void SetCallObserver(std::function<void(const HostCall&)> observer);
 };
 
 }  // namespace engine

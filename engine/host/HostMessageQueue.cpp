@@ -22,7 +22,12 @@ GameObject* FindBridge(Engine& engine) {
 }  // namespace
 
 void HostMessageQueue::Post(std::string_view operation, std::string_view argument) {
+    if (muted_) return;  // the replay brings the recorded answer at its frame
     messages_.push_back({std::string(operation), std::string(argument)});
+}
+
+void HostMessageQueue::PostRecorded(const HostMessage& message) {
+    messages_.push_back(message);
 }
 
 std::vector<HostMessage> HostMessageQueue::TakeAll() {
@@ -33,6 +38,7 @@ std::vector<HostMessage> HostMessageQueue::TakeAll() {
 
 void DeliverHostMessages(Engine& engine, HostMessageQueue& queue) {
     for (const HostMessage& m : queue.TakeAll()) {
+        if (queue.onDelivered) queue.onDelivered(m);
         GameObject* bridge = FindBridge(engine);
         if (!bridge) {
             log::Warn("host message {}(\"{}\") dropped: scene '{}' has no active \"{}\"",

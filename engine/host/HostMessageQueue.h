@@ -5,6 +5,7 @@
 
 #include "engine/host/HostCall.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,18 @@ public:
     std::vector<HostMessage> TakeAll();
     bool empty() const { return messages_.empty(); }
 
+    // ---- sessions
+    // While muted (a replay), what the host posts is dropped: the recording holds the answers
+    // the host gave, and the host must not answer again.
+    void SetMuted(bool muted) { muted_ = muted; }
+    // Posts a recorded answer, also while muted.
+    void PostRecorded(const HostMessage& message);
+    // Told of every message as DeliverHostMessages takes it for the bridge (recorders).
+    std::function<void(const HostMessage&)> onDelivered;
+
 private:
     std::vector<HostMessage> messages_;
+    bool muted_ = false;
 };
 
 // Delivers every queued message, by operation name, to the components of the active object named

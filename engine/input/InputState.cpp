@@ -43,48 +43,88 @@ bool InputState::ValidKey(KeyCode key, const char* what) const {
 }
 
 void InputState::QueuePointerDown(Vector2 screen, int finger) {
-    if (ValidPointer(screen, finger, "down"))
-        queue_.push_back({Kind::PointerDown, finger, KeyCode::None, screen, {}});
+    Accept({Kind::PointerDown, finger, KeyCode::None, screen, {}}, false);
 }
 
 void InputState::QueuePointerMove(Vector2 screen, int finger) {
-    if (ValidPointer(screen, finger, "move"))
-        queue_.push_back({Kind::PointerMove, finger, KeyCode::None, screen, {}});
+    Accept({Kind::PointerMove, finger, KeyCode::None, screen, {}}, false);
 }
 
 void InputState::QueuePointerUp(Vector2 screen, int finger) {
-    if (ValidPointer(screen, finger, "up"))
-        queue_.push_back({Kind::PointerUp, finger, KeyCode::None, screen, {}});
+    Accept({Kind::PointerUp, finger, KeyCode::None, screen, {}}, false);
 }
 
 void InputState::QueuePointerCancel(int finger) {
-    if (ValidPointer({0, 0}, finger, "cancel"))
-        queue_.push_back({Kind::PointerCancel, finger, KeyCode::None, {0, 0}, {}});
+    Accept({Kind::PointerCancel, finger, KeyCode::None, {0, 0}, {}}, false);
 }
 
 void InputState::QueueKeyDown(KeyCode key) {
-    if (ValidKey(key, "down")) queue_.push_back({Kind::KeyDown, 0, key, {0, 0}, {}});
+    Accept({Kind::KeyDown, 0, key, {0, 0}, {}}, false);
 }
 
 void InputState::QueueKeyUp(KeyCode key) {
-    if (ValidKey(key, "up")) queue_.push_back({Kind::KeyUp, 0, key, {0, 0}, {}});
+    Accept({Kind::KeyUp, 0, key, {0, 0}, {}}, false);
 }
 
 void InputState::QueueText(std::string utf8) {
-    if (utf8.empty()) return;
-    if (!utf8::IsValid(utf8)) {
-        log::Warn("typed text is not valid UTF-8; malformed bytes are replaced");
-        utf8 = utf8::Sanitize(utf8);
-    }
-    queue_.push_back({Kind::Text, 0, KeyCode::None, {0, 0}, std::move(utf8)});
+    Accept({Kind::Text, 0, KeyCode::None, {0, 0}, std::move(utf8)}, false);
 }
 
 void InputState::QueueScroll(Vector2 delta) {
-    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) {
-        log::Warn("scroll ignored: the amount is not a number");
+    Accept({Kind::Scroll, 0, KeyCode::None, delta, {}}, false);
+}
+
+void InputState::QueueRecorded(const InputEvent& e) {
+    Accept(e, true);
+}
+
+void InputState::Accept(InputEvent e, bool recorded) {
+    if (replaying_ && !recorded) {
+        if (!toldReplaying_)
+            log::Info("input: a replay is running; input from elsewhere is ignored");
+        toldReplaying_ = true;
         return;
     }
-    queue_.push_back({Kind::Scroll, 0, KeyCode::None, delta, {}});
+    switch (e.kind) {
+        case Kind::PointerDown:
+            if (!ValidPointer(e.position, e.finger, "down")) return;
+            break;
+        case Kind::PointerMove:
+            if (!ValidPointer(e.position, e.finger, "move")) return;
+            break;
+        case Kind::PointerUp:
+            if (!ValidPointer(e.position, e.finger, "up")) return;
+            break;
+        case Kind::PointerCancel:
+            if (!ValidPointer({0, 0}, e.finger, "cancel")) return;
+            e.position = {0, 0};
+            break;
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+            if (!ValidKey(e.key, e.kind == Kind::KeyDown ? "down" : "up")) return;
+            break;
+        case Kind::Text:
+            if (e.text.empty()) return;
+            if (!utf8::IsValid(e.text)) {
+                log::Warn("typed text is not valid UTF-8; malformed bytes are replaced");
+                e.text = utf8::Sanitize(e.text);
+            }
+            break;
+        case Kind::Scroll:
+            if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y)) {
+                log::Warn("scroll ignored: the amount is not a number");
+                return;
+            }
+            break;
+    }
+    // Only what the queue holds counts, so the fields a kind does not use are cleared.
+    if (e.kind != Kind::KeyDown && e.kind != Kind::KeyUp) e.key = KeyCode::None;
+    if (e.kind == Kind::Text || e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) e.finger = 0;
+    if (e.kind != Kind::Text) e.text.clear();
+    if (e.kind == Kind::Text || e.kind == Kind::KeyDown || e.kind == Kind::KeyUp)
+        e.position = {0, 0};
+    if (onQueued) onQueued(e);
+    queue_.push_back(std::move(e));
 }
 
 // ---- the frame -------------------------------------------------------------------------------

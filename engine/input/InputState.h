@@ -14,10 +14,31 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// One raw event as it is queued: what the window, the driver or a test fed, and what a session
+// recording keeps. Positions are screen pixels; `position` is the amount for a scroll.
+struct InputEvent {
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        PointerCancel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Scroll
+    };
+    Kind kind = Kind::PointerMove;
+    int finger = 0;
+    KeyCode key = KeyCode::None;
+    Vector2 position{0};
+    std::string text;
+};
 
 class InputState;
 extern template class CurrentInstance<InputState>;
@@ -46,6 +67,15 @@ public:
     void QueueKeyUp(KeyCode key);
     void QueueText(std::string utf8);  // malformed bytes become U+FFFD, with a log line
     void QueueScroll(Vector2 delta);   // wheel notches, +y away from the user
+
+    // ---- sessions
+    // Told of every event as it is accepted into the queue (after the checks above).
+    std::function<void(const InputEvent&)> onQueued;
+    // While a replay feeds the input, events from anywhere else (the window, a driver) are
+    // dropped, with one log line: the recording alone says what happened.
+    void SetReplaying(bool replaying) { replaying_ = replaying; }
+    // Queues a recorded event, also while replaying, with the same checks as the calls above.
+    void QueueRecorded(const InputEvent& e);
 
     // ---- this frame
     // Pointers that are down or ended this frame, in the order they went down.
@@ -79,23 +109,8 @@ public:
 
 private:
     bool capturedByHost_ = false;
-    enum class Kind {
-        PointerDown,
-        PointerMove,
-        PointerUp,
-        PointerCancel,
-        KeyDown,
-        KeyUp,
-        Text,
-        Scroll
-    };
-    struct QueuedEvent {
-        Kind kind;
-        int finger = 0;
-        KeyCode key = KeyCode::None;
-        Vector2 position{0};
-        std::string text;
-    };
+    using Kind = InputEvent::Kind;
+    using QueuedEvent = InputEvent;
     struct KeyFlags {
         bool held = false, down = false, up = false;
     };
@@ -110,6 +125,8 @@ private:
     KeyFlags Flags(KeyCode key) const;
     bool ValidKey(KeyCode key, const char* what) const;
     bool ValidPointer(Vector2 screen, int finger, const char* what) const;
+    // Checks, mends (text) and queues the event; `recorded` passes a replay's lock.
+    void Accept(InputEvent e, bool recorded);
 
     std::deque<QueuedEvent> queue_;
     std::vector<PointerState> pointers_;
@@ -124,6 +141,8 @@ private:
     bool mouseKnown_ = false;
     bool anyKeyDown_ = false;
     uint64_t nextPress_ = 1;
+    bool replaying_ = false;
+    bool toldReplaying_ = false;
 };
 
 }  // namespace engine

@@ -103,6 +103,7 @@ void PrefsStore::Set(std::string_view key, PrefValue value) {
         values_.emplace(std::string(key), std::move(value));
     }
     if (!dirty_.contains(key)) dirty_.emplace(key);
+    if (onChange) onChange(key, &values_.find(key)->second);
 }
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
@@ -134,9 +135,12 @@ void PrefsStore::DeleteKey(std::string_view key) {
     if (it == values_.end()) return;
     values_.erase(it);
     if (!dirty_.contains(key)) dirty_.emplace(key);
+    if (onChange) onChange(key, nullptr);
 }
 
 void PrefsStore::DeleteAll() {
+    if (onChange)
+        for (const auto& [key, value] : values_) onChange(key, nullptr);
     values_.clear();
     dirty_.clear();
     cleared_ = true;

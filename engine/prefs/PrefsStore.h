@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -69,6 +70,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Whether commits reach a file.
     bool persistent() const { return db_ != nullptr; }
+
+    // Told of every change as it is made: the key and its new value, or nullptr when the key
+    // was deleted (DeleteAll tells of each key it deletes). A session recorder uses it to catch
+    // settings written from outside the game between frames.
+    std::function<void(std::string_view key, const PrefValue* value)> onChange;
 
 private:
     template <class T>

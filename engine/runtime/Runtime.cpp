@@ -20,6 +20,7 @@ Runtime::Runtime(RuntimeOptions options)
     if (!host_) host_ = std::make_unique<RecordingHost>();
     Host::Install(host_.get());
     ScreenCaptures::Install(&captures_);
+    WallClock::Install(&clock_);
 
     // A share asked for in the frame before and still waiting was never drawn.
     engine_.AddHook(FramePhase::HostMessages, [this] { captures_.FailUndrawn(); });
@@ -43,9 +44,27 @@ Runtime::~Runtime() {
     captures_.FailAll("the app is closing before the frame was drawn");
     ScreenCaptures::Install(nullptr);
     engine_.Shutdown();
+    WallClock::Install(nullptr);
     prefs_->Commit();
     Host::Install(nullptr);
     Prefs::Install(nullptr);
+}
+
+void Runtime::Frame(float dt) {
+    for (FrameTap* tap : taps_) dt = tap->BeforeFrame(dt);
+    clock_.BeginFrame();
+    inFrame_ = true;
+    engine_.Frame(dt);
+    inFrame_ = false;
+    for (FrameTap* tap : taps_) tap->AfterFrame();
+}
+
+void Runtime::AddFrameTap(FrameTap& tap) {
+    taps_.push_back(&tap);
+}
+
+void Runtime::RemoveFrameTap(FrameTap& tap) {
+    std::erase(taps_, &tap);
 }
 
 const std::vector<HostCall>& Runtime::hostCalls() const {

@@ -10,7 +10,9 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/input/InputState.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/runtime/FrameTap.h"
 #include "engine/runtime/ScreenCaptures.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 
@@ -45,13 +47,20 @@ public:
     HostMessageQueue& hostQueue() { return queue_; }
     HostActivity& host() { return *host_; }
     ScreenCaptures& captures() { return captures_; }
+    WallClock& clock() { return clock_; }
     // The host's record of calls (every stand-in keeps one).
     const std::vector<HostCall>& hostCalls() const;
     std::vector<HostCall> TakeHostCalls();
     // Set when the host was asked to leave the app.
     bool exitRequested() const;
 
-    void Frame(float dt) { engine_.Frame(dt); }
+    // Runs one frame of `dt` seconds (a tap may replace them), between the taps.
+    void Frame(float dt);
+    // True while Frame runs: what happens outside it comes from outside the game.
+    bool inFrame() const { return inFrame_; }
+    // `tap` is not owned and must be removed before it goes.
+    void AddFrameTap(FrameTap& tap);
+    void RemoveFrameTap(FrameTap& tap);
 
 private:
     Engine engine_;
@@ -63,6 +72,9 @@ private:
     Tweens tweens_;
     Audio audio_;
     ScreenCaptures captures_;
+    WallClock clock_;
+    std::vector<FrameTap*> taps_;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The settings half of Game2Manager: the chosen knife, the two switches and the gift timer.
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/WallClock.h"
 #include "games/knife/Game2Manager.h"
 
 #include <charconv>
@@ -61,7 +62,7 @@ void Game2Manager::Vibration(bool on) {
 }
 
 system_clock::time_point Game2Manager::NextGiftTime() {
-    return StoredGiftTime(system_clock::now());
+    return StoredGiftTime(engine::WallClock::Now());
 }
 
 void Game2Manager::NextGiftTime(system_clock::time_point when) {
@@ -71,7 +72,7 @@ void Game2Manager::NextGiftTime(system_clock::time_point when) {
 }
 
 system_clock::duration Game2Manager::RemendingTimeSpanForGift() {
-    const auto now = system_clock::now();
+    const auto now = engine::WallClock::Now();
     return StoredGiftTime(now) - now;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/tween/Builders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
@@ -101,7 +102,7 @@ void MainMenu2::OnGiftClick() {
         toast->ShowMessage(message, kGiftToastSeconds);
     }
     GlobalValue::Apple(SaturatingAdd(GlobalValue::Apple(), apples));
-    Game2Manager::NextGiftTime(system_clock::now() + minutes{timeForNextGift});
+    Game2Manager::NextGiftTime(engine::WallClock::Now() + minutes{timeForNextGift});
     if (GeneralFunction* general = GeneralFunction::intance.get()) general->UpdateApple();
     updateGiftStatus();
     if (giftBlackScreen) giftBlackScreen->SetActive(true);

@@ -1,0 +1,29 @@
+// A recorded snowball round in the arena "s1" replays to the digest pinned here, in every build:
+// any change to what the round does with the same stick moves shows as a new digest.
+//
+// The recording (s1_round.jsonl, 600 frames) was made by
+//   pocket-arcade --headless --host record --seed 1 --scene s1
+//       --drive tests/games/snowball/replay/s1_round.drive.jsonl
+//       --record tests/games/snowball/replay/s1_round.jsonl
+// When the arena changes on purpose, re-pin: run
+//   pocket-arcade --headless --replay tests/games/snowball/replay/s1_round.jsonl --digest 600
+// and put its digest line below (record again with the line above if the moves no longer fit).
+#include "ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kPinned = "digest 600 0f6b2764de02a0f3";
+
+TEST(SnowballRoundReplay, ReplaysToThePinnedDigest) {
+    auto run = e2e::RunBinary({"--headless", "--replay", RECORDING, "--digest", "600", "--data-dir",
+                               e2e::ScratchDir("snowball-replay").string()},
+                              "");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.stdoutText.find(std::string(kPinned) + "\n"), std::string::npos)
+        << run.stdoutText;
+    EXPECT_NE(run.stdoutText.find("replay: 600 frames"), std::string::npos) << run.stdoutText;
+}
+
+}  // namespace
