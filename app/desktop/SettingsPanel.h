@@ -26,14 +26,12 @@ using SessionSaver = std::function<std::string()>;
 
 class SettingsPanel : public engine::Component {
 public:
-    SettingsPanel(std::shared_ptr<HostSwitches> switches,
-                  std::shared_ptr<const SessionSaver> saver)
+    SettingsPanel(std::shared_ptr<HostSwitches> switches, std::shared_ptr<const SessionSaver> saver)
         : switches_(std::move(switches)), saver_(std::move(saver)) {}
 
     // Makes the hidden panel "HostSettings" (with a dim of its own) under `parent`, whose
     // HostOverlay shows the toasts. `saver` may be empty (or hold an empty function).
-    static SettingsPanel& Create(engine::GameObject& parent,
-                                 std::shared_ptr<HostSwitches> switches,
+    static SettingsPanel& Create(engine::GameObject& parent, std::shared_ptr<HostSwitches> switches,
                                  std::shared_ptr<const SessionSaver> saver);
 
     void Toggle();
