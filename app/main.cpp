@@ -6,7 +6,6 @@
 #include "app/Driver.h"
 #include "app/Session.h"
 #include "app/desktop/DesktopHost.h"
-#include "engine/art/Art.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
@@ -22,18 +21,10 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 namespace {
-
-// Paints every picture ahead of its first frame, on the cores the frame loop leaves free.
-engine::art::Prewarm PrewarmPictures() {
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    return engine::art::Prewarm(std::min(4u, cores - 1));
-}
 
 // Where a replay's shared pictures go instead of the player's pictures folder; gone at exit.
 class ReplayPictures {
@@ -147,7 +138,6 @@ int RunWindow(engine::Window& window, arcade::AppOptions o,
     if (o.replay) pictures.emplace();
     engine::Runtime runtime(MakeRuntimeOptions(o, true, &desktop, pictures ? &*pictures : nullptr));
     if (auto sound = engine::OpenSdlAudio()) runtime.audio().SetBackend(std::move(sound));
-    const engine::art::Prewarm prewarm = PrewarmPictures();
     // The window always records the session in memory, for the panel's "save a recording".
     arcade::Session session(runtime, o, "window", std::move(replay), true, std::cout);
     if (!session.ok()) return 2;
@@ -184,10 +174,7 @@ int RunHeadlessModes(arcade::AppOptions o, bool tour, std::optional<engine::Reco
                           o.replay->string());
     else
         engine::log::Info("stored settings: {}", engine::DefaultPrefsFile(o.dataDir).string());
-    if (tour) {
-        const engine::art::Prewarm prewarm = PrewarmPictures();
-        return arcade::RunDemoTour(runtime, o.dt, o.tourDir, std::cout) ? 0 : 1;
-    }
+    if (tour) return arcade::RunDemoTour(runtime, o.dt, o.tourDir, std::cout) ? 0 : 1;
     // Under the driver its answers own standard output: the digests go to standard error.
     arcade::Session session(runtime, o, o.drive ? "drive" : "headless", std::move(replay), false,
                             o.drive ? std::cerr : std::cout);

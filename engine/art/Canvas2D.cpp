@@ -265,6 +265,8 @@ Path StrokeOutline(std::vector<Point> pts, bool closed, float hw, LineCap cap) {
     return out;
 }
 
+thread_local float threadPaintScale = 1;
+
 float Hash01(int x, int y, uint32_t salt) {
     uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^
                  salt * 0xcb1ab31fu;
@@ -295,12 +297,44 @@ Mask Blurred(const Mask& mask, float radius, int width, int height) {
     return BlurIn(mask, radius, {0, 0, width, height});
 }
 
-Canvas2D::Canvas2D(int width, int height)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      px_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0.0f) {}
+float ThreadPaintScale() {
+    return threadPaintScale;
+}
 
-Canvas2D::Canvas2D(const Picture& picture) : Canvas2D(picture.width, picture.height) {
+PaintScaleScope::PaintScaleScope(float scale) : previous_(threadPaintScale) {
+    threadPaintScale = scale > 0 && scale < 1 ? scale : 1.0f;
+}
+
+PaintScaleScope::~PaintScaleScope() {
+    threadPaintScale = previous_;
+}
+
+int ScaledPixels(int canvasPixels, float scale) {
+    if (canvasPixels <= 0) return 0;
+    if (!(scale > 0 && scale < 1)) return canvasPixels;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(canvasPixels) * scale)));
+}
+
+Canvas2D::Canvas2D(int width, int height)
+    : Canvas2D(width, height, ScaledPixels(width, threadPaintScale),
+               ScaledPixels(height, threadPaintScale)) {}
+
+Canvas2D::Canvas2D(int canvasWidth, int canvasHeight, int pixelWidth, int pixelHeight)
+    : canvasWidth_(std::max(canvasWidth, 0)),
+      canvasHeight_(std::max(canvasHeight, 0)),
+      width_(std::max(pixelWidth, 0)),
+      height_(std::max(pixelHeight, 0)),
+      reservation_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4 * sizeof(float)),
+      px_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0.0f) {
+    // Each axis gets its own factor, so the canvas size maps onto whole pixels exactly.
+    if (width_ != canvasWidth_ || height_ != canvasHeight_)
+        base_ = Affine::Scaling(static_cast<float>(width_) / static_cast<float>(canvasWidth_),
+                                static_cast<float>(height_) / static_cast<float>(canvasHeight_));
+    state_.transform = base_;
+}
+
+Canvas2D::Canvas2D(const Picture& picture)
+    : Canvas2D(picture.shownWidth(), picture.shownHeight(), picture.width, picture.height) {
     if (picture.pixels.size() != px_.size() / 4) return;
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
         const Rgba c = Rgba::FromArgb(picture.pixels[i]);
@@ -631,6 +665,8 @@ Picture Canvas2D::ToPicture(bool dither) const {
     Picture out;
     out.width = width_;
     out.height = height_;
+    out.canvasWidth = canvasWidth_;
+    out.canvasHeight = canvasHeight_;
     out.pixels.resize(static_cast<size_t>(width_) * height_);
     // Values to bytes: v * 255 plus a noise in [0, 1), truncated (0.5 without dither: rounding).
     auto byte = [](float v, float noise) {

@@ -7,9 +7,13 @@
 // ToPicture turns it into the straight-alpha Picture the registry keeps (with a faint dither,
 // so wide gradients show no bands).
 //
-// Coordinates: picture pixels from the top-left, y down; pixel (x, y) covers [x, x+1) × [y, y+1).
-// The current transform (Translate, Rotate, Scale) maps every shape and gradient; Save and
-// Restore keep and bring back the transform, the opacity, the blend mode and the clip.
+// Coordinates: canvas pixels from the top-left, y down; pixel (x, y) covers [x, x+1) × [y, y+1).
+// A canvas made while a PaintScaleScope is open on its thread has fewer pixels than its size
+// (the size times the scale, rounded) and starts with the transform that maps its size onto
+// them, so a painter paints the same shapes at any scale; shadows, blurs and line widths scale
+// with the transform. The current transform (Translate, Rotate, Scale) maps every shape and
+// gradient; Save and Restore keep and bring back the transform, the opacity, the blend mode and the
+// clip.
 //
 //   art::Canvas2D c(300, 140);
 //   art::Path body = art::Path().RoundedRect({8, 4, 284, 124}, 36);
@@ -19,6 +23,7 @@
 //   art::Picture picture = c.ToPicture();
 #pragma once
 
+#include "engine/art/CanvasMemory.h"
 #include "engine/art/Paint.h"
 #include "engine/art/Path.h"
 #include "engine/art/Picture.h"
@@ -27,6 +32,22 @@
 #include <vector>
 
 namespace engine::art {
+
+// Pixels per canvas pixel that canvases made on this thread paint at: 1 unless a scope is open.
+// The registry opens one around each painter, at the scale of the window the pictures are for.
+float ThreadPaintScale();
+class PaintScaleScope {
+public:
+    explicit PaintScaleScope(float scale);  // (0, 1]; anything else paints at 1
+    ~PaintScaleScope();
+    PaintScaleScope(const PaintScaleScope&) = delete;
+    PaintScaleScope& operator=(const PaintScaleScope&) = delete;
+
+private:
+    float previous_;
+};
+// The pixels `canvasPixels` take at `scale`: rounded, at least 1 when there are any.
+int ScaledPixels(int canvasPixels, float scale);
 
 enum class LineCap { Butt, Round, Square };
 
@@ -69,11 +90,15 @@ Path LineOutline(std::span<const Point> points, float width, LineCap cap = LineC
 
 class Canvas2D {
 public:
-    Canvas2D(int width, int height);  // transparent
+    // Transparent, `width` × `height` canvas pixels, at this thread's paint scale.
+    Canvas2D(int width, int height);
+    // The picture's pixels, with the transform that maps its canvas size onto them.
     explicit Canvas2D(const Picture& picture);
 
-    int width() const { return width_; }
+    int width() const { return width_; }  // pixels
     int height() const { return height_; }
+    int canvasWidth() const { return canvasWidth_; }  // the size painters draw in
+    int canvasHeight() const { return canvasHeight_; }
 
     // State.
     void Save();
@@ -83,8 +108,9 @@ public:
     void RotateAbout(Point centre, float degrees);
     void Scale(float sx, float sy);
     void Scale(float s) { Scale(s, s); }
-    void SetTransform(const Affine& m) { state_.transform = m; }
-    const Affine& transform() const { return state_.transform; }
+    // Drawing space to canvas space (the paint scale stays under it).
+    void SetTransform(const Affine& m) { state_.transform = m.Then(base_); }
+    const Affine& transform() const { return state_.transform; }  // to pixels
     void SetOpacity(float opacity);  // multiplies every paint from now on, 0 .. 1
     float opacity() const { return state_.opacity; }
     void SetBlend(Blend blend) { state_.blend = blend; }
@@ -137,8 +163,8 @@ public:
     void DrawPicture(const Picture& picture, const RectF& dest, const Rgba& tint = kWhite);
 
     // Reading back.
-    Rgba PixelAt(int x, int y) const;  // straight alpha; transparent outside
-    Picture ToPicture(bool dither = true) const;
+    Rgba PixelAt(int x, int y) const;             // a pixel, straight alpha; transparent outside
+    Picture ToPicture(bool dither = true) const;  // of the canvas size, at the canvas's pixels
 
 private:
     struct State {
@@ -152,14 +178,19 @@ private:
     void Blend1(size_t i, float r, float g, float b, float a, float k);
     Path Device(const Path& path) const { return path.Transformed(state_.transform); }
 
+    Canvas2D(int canvasWidth, int canvasHeight, int pixelWidth, int pixelHeight);
+
+    int canvasWidth_ = 0, canvasHeight_ = 0;
     int width_ = 0, height_ = 0;
-    std::vector<float> px_;  // premultiplied r, g, b, a
+    Affine base_;                    // canvas pixels to pixels
+    CanvasReservation reservation_;  // made before px_
+    std::vector<float> px_;          // premultiplied r, g, b, a
     State state_;
     std::vector<State> saved_;
 };
 
-// Nine-slice: the borders (pixels) that keep their size when a picture is stretched; the
-// middle stretches. Borders are clamped to fit the picture.
+// Nine-slice: the borders (canvas pixels) that keep their size when a picture is stretched; the
+// middle stretches. Borders are clamped to fit the picture's canvas size.
 void SetNineSlice(Picture& picture, int left, int bottom, int right, int top);
 inline void SetNineSlice(Picture& picture, int all) {
     SetNineSlice(picture, all, all, all, all);

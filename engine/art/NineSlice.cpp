@@ -8,11 +8,10 @@ namespace {
 
 // Where each output pixel centre of one axis reads the source: borders keep their size (scaled
 // down together when the output is smaller than both), the middle stretches.
-std::vector<float> AxisMap(int out, int in, int lo, int hi) {
+std::vector<float> AxisMap(int out, int in, float l, float h) {
     std::vector<float> map(static_cast<size_t>(std::max(out, 0)));
     const float o = static_cast<float>(out), n = static_cast<float>(in);
-    const float l = static_cast<float>(lo), h = static_cast<float>(hi);
-    const float s = lo + hi > 0 ? std::min(1.0f, o / (l + h)) : 1.0f;
+    const float s = l + h > 0 ? std::min(1.0f, o / (l + h)) : 1.0f;
     const float d[4] = {0, l * s, o - h * s, o};
     const float src[4] = {0, l, n - h, n};
     for (int i = 0; i < out; ++i) {
@@ -31,8 +30,8 @@ void SetNineSlice(Picture& picture, int left, int bottom, int right, int top) {
         a = std::clamp(a, 0, std::max(size, 0));
         b = std::clamp(b, 0, std::max(size - a, 0));
     };
-    fit(left, right, picture.width);
-    fit(top, bottom, picture.height);
+    fit(left, right, picture.shownWidth());
+    fit(top, bottom, picture.shownHeight());
     picture.borderLeft = left;
     picture.borderBottom = bottom;
     picture.borderRight = right;
@@ -47,11 +46,14 @@ Picture StretchNineSlice(const Picture& picture, int width, int height) {
     if (picture.empty() ||
         picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
         return out;
-    // Rows of a picture run from the top, so its top border comes first.
+    // Rows of a picture run from the top, so its top border comes first. Borders count in
+    // canvas pixels, the map in the picture's own.
+    const float sx = static_cast<float>(picture.width) / static_cast<float>(picture.shownWidth());
+    const float sy = static_cast<float>(picture.height) / static_cast<float>(picture.shownHeight());
     const std::vector<float> us =
-        AxisMap(out.width, picture.width, picture.borderLeft, picture.borderRight);
+        AxisMap(out.width, picture.width, picture.borderLeft * sx, picture.borderRight * sx);
     const std::vector<float> vs =
-        AxisMap(out.height, picture.height, picture.borderTop, picture.borderBottom);
+        AxisMap(out.height, picture.height, picture.borderTop * sy, picture.borderBottom * sy);
     auto fetch = [&](int x, int y) {
         x = std::clamp(x, 0, picture.width - 1);
         y = std::clamp(y, 0, picture.height - 1);

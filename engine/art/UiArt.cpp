@@ -251,9 +251,11 @@ Picture Glow(int size) {
 
 Picture Plain(int width, int height, const Rgba& color) {
     Picture p;
-    p.width = width;
-    p.height = height;
-    p.pixels.assign(static_cast<size_t>(width) * height, color.Argb());
+    p.canvasWidth = std::max(width, 0);
+    p.canvasHeight = std::max(height, 0);
+    p.width = ScaledPixels(p.canvasWidth, ThreadPaintScale());
+    p.height = ScaledPixels(p.canvasHeight, ThreadPaintScale());
+    p.pixels.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), color.Argb());
     return p;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/sdl/draw/FontMeasurer.h"
 #include "engine/sdl/draw/ImagePainter.h"
+#include "engine/sdl/draw/ScenePictures.h"
 #include "engine/sdl/draw/TextPainter.h"
 #include "engine/sdl/draw/UiPainter.h"
 #include "engine/sdl/draw/WorldPainter.h"
@@ -24,7 +25,9 @@ struct Drawer::Impl {
           world(r, pictures, shapes),
           images(r, pictures, shapes),
           textPainter(r, *fonts, texts),
-          ui(r, images, textPainter) {}
+          ui(r, images, textPainter) {
+        pictures.onPaintedLate = [this](std::string_view name) { scenePictures.PaintedLate(name); };
+    }
 
     void InstallMeasurer() {
         Uninstall();
@@ -39,6 +42,7 @@ struct Drawer::Impl {
 
     SDL_Renderer* renderer;
     std::shared_ptr<draw::FontLibrary> fonts;  // shared with the installed measurer
+    draw::ScenePictures scenePictures;
     draw::PictureTextures pictures;
     draw::ShapeTextures shapes;
     draw::TextCache texts;
@@ -89,7 +93,9 @@ void Drawer::Draw(Engine& engine) {
                              static_cast<int>(std::lround(static_cast<float>(height) * sy)) < outH;
     const draw::ScreenSpace screen(static_cast<float>(width), static_cast<float>(height));
     d.world.SetScreen(screen, letterboxed);
+    d.scenePictures.Prepare(engine, scale);
     d.pictures.SetScale(scale);
+    d.pictures.BeginFrame();
     BuildDrawList(engine, d.list);
     Submit(d.list, d.world, Color::black);
     d.ui.Draw(engine, screen, scale);

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ScenePictureList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -175,6 +176,10 @@ void RegisterKnifeRound(engine::Engine& engine) {
 }
 
 void BuildKnifeRound(engine::Scene& scene) {
+    // Discs, knives, apples, the counter's icons and the boss panels come from templates.
+    auto& templated = scene.System<engine::ScenePictureList>();
+    templated.AddPrefix("knife/round/");
+    for (const KnifeLook& look : KnifeLooks()) templated.Add(look.sprite);
     engine::GameObject& camera = MakeMainCamera(scene, {.background = palette::kNight});
 
     engine::GameObject& background = scene.Create("Background");

@@ -90,7 +90,7 @@ TEST(ShellArt, EveryPicturePaintsAtItsSizeWithItsPixels) {
                                                            {"boot/logo", {480, 480}}};
     for (const std::string& name : art::Names()) {
         if (name.starts_with("test/")) continue;  // the registry tests' own
-        const art::Picture* p = art::Get(name);
+        const art::PictureRef p = art::Get(name);
         ASSERT_NE(p, nullptr) << name;
         EXPECT_FALSE(p->empty()) << name;
         EXPECT_EQ(p->pixels.size(), static_cast<size_t>(p->width) * p->height) << name;
@@ -110,7 +110,7 @@ TEST(ShellArt, ButtonsCarryNineSliceBordersAndTilesHaveRoundCorners) {
     RegisterShellArt();
     for (const char* name : {"ui/button_gold", "ui/button_blue", "ui/button_gray", "ui/card",
                              "ui/toast", "ui/panel", "ui/progress_bg", "hub/coin_pill"}) {
-        const art::Picture* p = art::Get(name);
+        const art::PictureRef p = art::Get(name);
         ASSERT_NE(p, nullptr) << name;
         EXPECT_GT(p->borderLeft, 0) << name;
         EXPECT_GT(p->borderRight, 0) << name;
@@ -119,7 +119,7 @@ TEST(ShellArt, ButtonsCarryNineSliceBordersAndTilesHaveRoundCorners) {
         EXPECT_LE(p->borderLeft + p->borderRight, p->width) << name;
         EXPECT_LE(p->borderTop + p->borderBottom, p->height) << name;
     }
-    const art::Picture* tile = art::Get("hub/tile_keeper");
+    const art::PictureRef tile = art::Get("hub/tile_keeper");
     ASSERT_NE(tile, nullptr);
     auto alpha = [&](int x, int y) {
         return tile->pixels[static_cast<size_t>(y) * tile->width + x] >> 24;
@@ -127,7 +127,7 @@ TEST(ShellArt, ButtonsCarryNineSliceBordersAndTilesHaveRoundCorners) {
     EXPECT_LT(alpha(12, 8), 40u);      // the rounded corner (a faint shadow at most)
     EXPECT_EQ(alpha(220, 200), 255u);  // the picture
     // The backgrounds are opaque everywhere.
-    const art::Picture* bg = art::Get("hub/bg1");
+    const art::PictureRef bg = art::Get("hub/bg1");
     ASSERT_NE(bg, nullptr);
     for (uint32_t px : bg->pixels) ASSERT_EQ(px >> 24, 255u);
 }

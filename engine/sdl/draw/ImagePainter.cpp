@@ -30,11 +30,11 @@ void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color
         return;
     }
     Borders borders;
-    if (const art::Picture* p = picture.picture; p && image.type == Image::Type::Sliced)
-        borders = {static_cast<float>(p->borderLeft), static_cast<float>(p->borderBottom),
-                   static_cast<float>(p->borderRight), static_cast<float>(p->borderTop)};
-    else if (standIn)
+    if (standIn)
         borders = ShapeTextures::kRoundedBoxBorders;  // round corners at any size
+    else if (image.type == Image::Type::Sliced)
+        borders = {static_cast<float>(picture.borderLeft), static_cast<float>(picture.borderBottom),
+                   static_cast<float>(picture.borderRight), static_cast<float>(picture.borderTop)};
     CopySliced(renderer_, source, borders, r, screen);
 }
 

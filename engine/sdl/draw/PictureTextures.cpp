@@ -1,6 +1,7 @@
 #include "engine/sdl/draw/PictureTextures.h"
 
 #include "engine/art/Art.h"
+#include "engine/art/Canvas2D.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/draw/Downscale.h"
 #include "engine/sdl/draw/ScreenSpace.h"
@@ -53,26 +54,66 @@ void PictureTextures::SetScale(float scale) {
 }
 
 PictureTexture PictureTextures::Get(std::string_view name) {
-    const art::Picture* picture = art::Get(name);
     auto it = entries_.find(name);
-    if (!picture) {
-        if (it != entries_.end()) entries_.erase(it);  // the name was dropped from the registry
-        return {};
-    }
     if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
     Entry& e = it->second;
-    if (e.picture != picture || e.revision != picture->revision || e.scale != scale_) {
-        e.picture = picture;
-        e.revision = picture->revision;
-        e.scale = scale_;
-        e.failed = !Upload(e, *picture, name);
+    e.frame = frame_;
+    if (e.changes != art::Changes() || e.scale != scale_ || (!e.texture && !e.failed))
+        Refresh(e, name);
+    if (e.failed || !e.texture) return {};
+    return e.drawn;
+}
+
+void PictureTextures::Refresh(Entry& e, std::string_view name) {
+    // Read before looking, so a change made meanwhile is looked at next time.
+    e.changes = art::Changes();
+    const art::Held held = art::Peek(name);
+    if (!held.known) {
+        Drop(e);
+        e.failed = true;
+        art::Get(name);  // says once that no such picture is registered
+        return;
     }
-    if (e.failed) return {};
-    return {e.texture.get(), picture, e.width, e.height, e.opaque};
+    if (held.painter != e.painter) {  // replaced: the old pixels are of another picture
+        Drop(e);
+        e.painter = held.painter;
+        e.revision = 0;
+        e.failed = false;
+    }
+    if (held.failed) {  // the registry has said why
+        Drop(e);
+        e.failed = true;
+        return;
+    }
+    art::PictureRef picture = held.picture;
+    if (!picture && e.texture) {
+        // Dropped from the cache, or being painted for a new scale: the texture still shows it.
+        e.scale = scale_;
+        return;
+    }
+    if (!picture) {
+        if (!e.warnedLate)
+            log::Warn(
+                "picture '{}' was painted while its frame was drawn: the scene did not name it "
+                "when it loaded (a template's picture, or one that code switched to)",
+                name);
+        e.warnedLate = true;
+        picture = art::Get(name);
+        e.changes = art::Changes();
+        if (onPaintedLate) onPaintedLate(name);
+        if (!picture) {
+            e.failed = true;
+            return;
+        }
+    }
+    if (e.texture && picture->revision == e.revision && e.scale == scale_) return;
+    e.scale = scale_;
+    e.revision = picture->revision;
+    e.failed = !Upload(e, *picture, name);
 }
 
 bool PictureTextures::Upload(Entry& e, const art::Picture& picture, std::string_view name) {
-    e.texture.reset();
+    Drop(e);
     const size_t expected = static_cast<size_t>(std::max(picture.width, 0)) *
                             static_cast<size_t>(std::max(picture.height, 0));
     if (picture.empty() || picture.pixels.size() != expected) {
@@ -80,20 +121,46 @@ bool PictureTextures::Upload(Entry& e, const art::Picture& picture, std::string_
                   picture.width, picture.height, picture.pixels.size());
         return false;
     }
-    e.opaque = AllOpaque(picture.pixels);
-    const int w = std::max(1, static_cast<int>(std::lround(picture.width * e.scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(picture.height * e.scale)));
-    if (w >= picture.width && h >= picture.height) {
-        e.width = picture.width;
-        e.height = picture.height;
-        e.texture = MakeTexture(renderer_, e.width, e.height, picture.pixels.data());
+    const int canvasWidth = picture.shownWidth(), canvasHeight = picture.shownHeight();
+    const int w = std::min(picture.width, art::ScaledPixels(canvasWidth, e.scale));
+    const int h = std::min(picture.height, art::ScaledPixels(canvasHeight, e.scale));
+    if (w == picture.width && h == picture.height) {
+        e.texture = MakeTexture(renderer_, w, h, picture.pixels.data());
     } else {
-        e.width = w;
-        e.height = h;
         const auto small = Downscale(picture.pixels.data(), picture.width, picture.height, w, h);
         e.texture = MakeTexture(renderer_, w, h, small.data());
     }
-    return e.texture != nullptr;
+    if (!e.texture) return false;
+    e.drawn = {e.texture.get(),
+               w,
+               h,
+               canvasWidth,
+               canvasHeight,
+               picture.borderLeft,
+               picture.borderBottom,
+               picture.borderRight,
+               picture.borderTop,
+               AllOpaque(picture.pixels)};
+    bytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    Trim();
+    return true;
+}
+
+void PictureTextures::Drop(Entry& e) {
+    if (!e.texture) return;
+    bytes_ -= static_cast<size_t>(e.drawn.width) * static_cast<size_t>(e.drawn.height) * 4;
+    e.texture.reset();
+    e.drawn = {};
+}
+
+void PictureTextures::Trim() {
+    while (bytes_ > limit_) {
+        Entry* oldest = nullptr;
+        for (auto& [name, e] : entries_)
+            if (e.texture && e.frame < frame_ && (!oldest || e.frame < oldest->frame)) oldest = &e;
+        if (!oldest) return;
+        Drop(*oldest);
+    }
 }
 
 }  // namespace engine::draw

@@ -9,19 +9,20 @@
 namespace engine::draw {
 
 // A texture and the two sizes it is known by: its own pixels, which source rects count in,
-// and the picture's, which borders count in (a texture may be a shrunk copy of its picture).
+// and the picture's canvas size, which borders count in (the texture has fewer pixels when
+// the picture is shown smaller).
 struct CopySource {
     SDL_Texture* texture = nullptr;
     Vector2 texturePixels{0};
     Vector2 picturePixels{0};
 
-    // The drawer's own shapes have no picture: their texture is their picture.
+    // The drawer's own shapes have no canvas size: their texture is their picture.
     static CopySource Of(const PictureTexture& p) {
         const Vector2 texture(static_cast<float>(p.width), static_cast<float>(p.height));
         return {p.texture, texture,
-                p.picture ? Vector2(static_cast<float>(p.picture->width),
-                                    static_cast<float>(p.picture->height))
-                          : texture};
+                p.canvasWidth > 0
+                    ? Vector2(static_cast<float>(p.canvasWidth), static_cast<float>(p.canvasHeight))
+                    : texture};
     }
 };
 

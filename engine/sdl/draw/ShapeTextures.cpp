@@ -56,7 +56,10 @@ ShapeTextures::ShapeTextures(SDL_Renderer* renderer)
 namespace engine::draw {
 
 PictureTexture ShapeTextures::roundedBox() const {
-    return {roundedBox_.get(), nullptr, kBoxSize, kBoxSize, false};
+    PictureTexture box;
+    box.texture = roundedBox_.get();
+    box.width = box.height = kBoxSize;
+    return box;
 }
 
 }  // namespace engine::draw

@@ -45,7 +45,7 @@ art::Picture Sheet(const std::vector<std::string>& names) {
                        art::Rgba::Hex(light ? 0xd8dce4 : 0x2a3342));
         }
     for (size_t i = 0; i < names.size(); ++i) {
-        const art::Picture* p = art::Get(names[i]);
+        const art::PictureRef p = art::Get(names[i]);
         if (!p || p->empty()) continue;
         const float fit = std::min(
             {1.0f, 280.0f / static_cast<float>(p->width), 280.0f / static_cast<float>(p->height)});
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> names = art::Names();
     for (const std::string& name : names) {
         const auto start = std::chrono::steady_clock::now();
-        const art::Picture* p = art::Get(name);
+        const art::PictureRef p = art::Get(name);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();

@@ -1,5 +1,7 @@
-// The art registry: painting on first use and once, unknown names, replacement.
+// The art registry: painting on first use and once, unknown names, replacement, the paint
+// scale, the bounded cache and painting ahead on the workers.
 #include "engine/art/Art.h"
+#include "engine/art/Canvas2D.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,10 +57,20 @@ std::vector<std::string> RegisterNumbered(std::string_view prefix, int count,
 }
 
 // Whether `p` is picture i of RegisterNumbered, whole.
-bool IsNumbered(const art::Picture* p, size_t i) {
+bool IsNumbered(const art::PictureRef& p, size_t i) {
     return p && p->width == static_cast<int>(i) + 1 && p->pixels.size() == (i + 1) * 3 &&
            p->pixels.back() == 0xff000000u + static_cast<uint32_t>(i);
 }
+
+// Puts the registry's global settings back when a test is done with them.
+struct RegistrySettings {
+    ~RegistrySettings() {
+        art::SetPaintScale(1);
+        art::SetCacheLimit(art::kCacheLimit);
+        art::Keep({});
+        art::SetCanvasMemoryLimit(art::kCanvasMemoryLimit);
+    }
+};
 
 }  // namespace
 
@@ -69,7 +82,7 @@ TEST(ArtRegistry, PaintsOnTheFirstGetAndOnlyOnce) {
     });
     EXPECT_TRUE(art::Has("test/lazy"));
     EXPECT_EQ(painted, 0);  // registering paints nothing
-    const art::Picture* first = art::Get("test/lazy");
+    const art::PictureRef first = art::Get("test/lazy");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(painted, 1);
     EXPECT_EQ(first->width, 3);
@@ -86,21 +99,27 @@ TEST(ArtRegistry, AnUnknownNameWarnsOnceAndGivesNull) {
     EXPECT_FALSE(art::Has("test/missing"));
     EXPECT_EQ(art::Get("test/missing"), nullptr);
     EXPECT_EQ(art::Get("test/missing"), nullptr);
+    EXPECT_FALSE(art::Peek("test/missing").known);
     EXPECT_EQ(LinesMentioning(log, "test/missing"), 1u);
 }
 
-TEST(ArtRegistry, ReplacingAPainterRepaintsAtTheSameAddressWithANewRevision) {
+TEST(ArtRegistry, AReplacedPainterPaintsANewPictureWhileAHolderKeepsTheOld) {
     art::Register("test/replaced", [] { return Solid(1, 1, 0xffff0000); });
-    const art::Picture* before = art::Get("test/replaced");
+    const art::PictureRef before = art::Get("test/replaced");
     ASSERT_NE(before, nullptr);
-    const uint32_t revision = before->revision;
+    const uint32_t painter = art::Peek("test/replaced").painter;
+    const uint64_t changes = art::Changes();
     art::Register("test/replaced", [] { return Solid(2, 2, 0xff0000ff); });
-    const art::Picture* after = art::Get("test/replaced");
+    EXPECT_NE(art::Changes(), changes);
+    const art::Held held = art::Peek("test/replaced");
+    EXPECT_NE(held.painter, painter);
+    EXPECT_EQ(held.picture, nullptr);  // the old pixels are of another picture
+    const art::PictureRef after = art::Get("test/replaced");
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(after, before);  // a backend may keep the pointer
-    EXPECT_GT(after->revision, revision);
+    EXPECT_GT(after->revision, before->revision);
     EXPECT_EQ(after->width, 2);
     EXPECT_EQ(after->pixels[3], 0xff0000ffu);
+    EXPECT_EQ(before->pixels[0], 0xffff0000u);
 }
 
 TEST(ArtRegistry, ANameRegisteredAfterAMissWarnsAgainIfItGoesWrong) {
@@ -120,6 +139,9 @@ TEST(ArtRegistry, APainterThatThrowsGivesNullAndIsNotRetried) {
     });
     EXPECT_EQ(art::Get("test/throws"), nullptr);
     EXPECT_EQ(art::Get("test/throws"), nullptr);
+    EXPECT_TRUE(art::Peek("test/throws").failed);
+    const std::string name = "test/throws";
+    EXPECT_EQ(art::PaintAhead({&name, 1}).count(), 0u);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.Contains("no paint"));
 }
@@ -136,80 +158,161 @@ TEST(ArtRegistry, AMalformedPictureIsReportedOnce) {
     EXPECT_EQ(LinesMentioning(log, "test/malformed"), 1u);
 }
 
-TEST(ArtPrewarm, PaintsEveryFreshPictureOnceWhileGetsWaitForIt) {
+// A painter of the app's kind: a rounded, shadowed, outlined button, sliced.
+art::Picture Button() {
+    art::Canvas2D c(300, 140);
+    const art::Path body = art::Path().RoundedRect({8, 4, 284, 124}, 36);
+    c.DropShadow(body, {art::Rgba::Hex(0x000000, 0.35f), {0, 6}, 10});
+    c.Fill(body, art::Paint::Linear({0, 4}, {0, 128}, art::Rgba::Hex(0xffe486),
+                                    art::Rgba::Hex(0xf29a1f)));
+    c.StrokeRoundedRect({8, 4, 284, 124}, 36, 3, art::Rgba::Hex(0xb8650a));
+    art::Picture p = c.ToPicture();
+    art::SetNineSlice(p, 44);
+    return p;
+}
+
+TEST(ArtPaintScale, PicturesArePaintedAtTheScaleInCanvasSizeAndLookLikeTheFullOnesShrunk) {
+    RegistrySettings restore;
+    art::Register("test/scaled/button", Button);
+    const art::PictureRef full = art::Get("test/scaled/button");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->width, 300);
+    EXPECT_TRUE(art::Peek("test/scaled/button").current);
+
+    art::SetPaintScale(0.5f);
+    // Held at the old scale: a Get serves it as it is, PaintAhead paints it anew.
+    EXPECT_FALSE(art::Peek("test/scaled/button").current);
+    EXPECT_EQ(art::Get("test/scaled/button"), full);
+    const std::string name = "test/scaled/button";
+    const art::PaintJob job = art::PaintAhead({&name, 1});
+    job.Wait();
+    EXPECT_EQ(job.count(), 1u);
+    const art::PictureRef half = art::Get("test/scaled/button");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->width, 150);
+    EXPECT_EQ(half->height, 70);
+    EXPECT_EQ(half->shownWidth(), 300);  // laid out as before
+    EXPECT_EQ(half->shownHeight(), 140);
+    EXPECT_EQ(half->borderLeft, 44);  // borders count in canvas pixels
+    EXPECT_EQ(full->width, 300);      // a holder of the old one keeps it
+
+    // Pixel for pixel the half picture is the full one averaged down: edges, shadow and
+    // gradient in the same places.
+    double difference = 0;
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 150; ++x) {
+            double mean[4] = {};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const uint32_t p = full->pixels[static_cast<size_t>(2 * y + dy) * 300 +
+                                                    static_cast<size_t>(2 * x + dx)];
+                    const double a = (p >> 24) / 255.0;
+                    mean[3] += a / 4;
+                    for (int c = 0; c < 3; ++c) mean[c] += a * ((p >> (16 - 8 * c)) & 0xff) / 4;
+                }
+            const uint32_t q = half->pixels[static_cast<size_t>(y) * 150 + static_cast<size_t>(x)];
+            const double qa = (q >> 24) / 255.0;
+            difference += std::fabs(qa - mean[3]) * 255;
+            for (int c = 0; c < 3; ++c)
+                difference += std::fabs(qa * ((q >> (16 - 8 * c)) & 0xff) - mean[c]);
+        }
+    EXPECT_LT(difference / (150.0 * 70 * 4), 2.0);  // of 255, per channel
+}
+
+TEST(ArtCache, DropsTheLeastRecentlyAskedForPastItsLimitButNeverAKeptOne) {
+    RegistrySettings restore;
     std::atomic<int> painted{0};
-    constexpr int kCount = 24;
-    for (int i = 0; i < kCount; ++i) {
-        std::string name = "test/prewarm/";
-        name += std::to_string(i);
-        art::Register(name, [&painted, i] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // 8 pictures of 4 × 256 pixels: 4 KiB each.
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back("test/cache/" + std::to_string(i));
+        art::Register(names.back(), [&painted] {
             ++painted;
-            return Solid(4 + i, 4, 0xff000000u + static_cast<uint32_t>(i));
+            return Solid(4, 256, 0xff808080u);
         });
     }
-    {
-        art::Prewarm prewarm(3);
-        // The main thread asks for pictures while the workers paint: each comes back whole.
-        for (int i = kCount - 1; i >= 0; --i) {
-            std::string name = "test/prewarm/";
-            name += std::to_string(i);
-            const art::Picture* p = art::Get(name);
-            ASSERT_NE(p, nullptr);
-            EXPECT_EQ(p->width, 4 + i);
-        }
-        prewarm.Wait();
-        EXPECT_TRUE(prewarm.done());
-    }
-    EXPECT_EQ(painted.load(), kCount);  // never twice, whoever got there first
-}
-
-TEST(ArtPrewarm, LeavesAPaintedPictureAndAReplacementToTheMainThread) {
-    int firstPaints = 0;
-    art::Register("test/prewarm/kept", [&] {
-        ++firstPaints;
-        return Solid(2, 2, 0xff0000ffu);
-    });
-    const art::Picture* kept = art::Get("test/prewarm/kept");
-    ASSERT_NE(kept, nullptr);
-    const uint32_t revision = kept->revision;
-    // Replaced after being drawn: the backend may hold the old pixels, so no worker repaints it.
-    art::Register("test/prewarm/kept", [] { return Solid(5, 5, 0xff00ff00u); });
-    { art::Prewarm(2).Wait(); }
-    EXPECT_EQ(kept->revision, revision);
-    EXPECT_EQ(art::Get("test/prewarm/kept")->width, 5);  // repainted on demand, same address
-    EXPECT_EQ(art::Get("test/prewarm/kept"), kept);
-    EXPECT_EQ(firstPaints, 1);
-}
-
-TEST(ArtPrewarm, PaintsAheadWithoutAnyGet) {
-    std::atomic<int> painted{0};
-    const std::vector<std::string> names = RegisterNumbered("test/ahead/", 8, painted, {});
-    { art::Prewarm(2).Wait(); }
-    EXPECT_EQ(painted.load(), 8);  // the workers did it, no frame had to
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(IsNumbered(art::Get(names[i]), i));
+    art::SetCacheLimit(4 * 4096);
+    art::Keep({&names[0], 1});
+    for (const std::string& n : names) ASSERT_NE(art::Get(n), nullptr);
+    EXPECT_LE(art::Cache().bytes, 4u * 4096);
+    EXPECT_NE(art::Peek(names[0]).picture, nullptr);  // kept, though asked for first
+    EXPECT_EQ(art::Peek(names[1]).picture, nullptr);  // the oldest went
+    EXPECT_NE(art::Peek(names[7]).picture, nullptr);
+    EXPECT_GE(art::Cache().drops, 4u);
+    // A dropped picture is painted again when asked for.
     EXPECT_EQ(painted.load(), 8);
+    EXPECT_NE(art::Get(names[1]), nullptr);
+    EXPECT_EQ(painted.load(), 9);
 }
 
-TEST(ArtPrewarm, ThreadsReadingWhileWorkersPaintEachGetWholePictures) {
+TEST(ArtPaintAhead, PaintsEveryNamedPictureOnceWhileGetsWaitForIt) {
+    std::atomic<int> painted{0};
+    const std::vector<std::string> names =
+        RegisterNumbered("test/ahead/", 24, painted, std::chrono::milliseconds(2));
+    const art::PaintJob job = art::PaintAhead(names);
+    EXPECT_EQ(job.count(), names.size());
+    // The main thread asks for pictures while the workers paint: each comes back whole.
+    for (size_t i = names.size(); i-- > 0;) EXPECT_TRUE(IsNumbered(art::Get(names[i]), i));
+    job.Wait();
+    EXPECT_TRUE(job.done());
+    EXPECT_EQ(painted.load(), 24);  // never twice, whoever got there first
+}
+
+TEST(ArtPaintAhead, PaintsWithoutAnyGetAndSkipsWhatIsHeldUnknownOrNamedTwice) {
+    std::atomic<int> painted{0};
+    std::vector<std::string> names = RegisterNumbered("test/ahead/", 8, painted, {});
+    ASSERT_NE(art::Get(names[0]), nullptr);
+    names.push_back(names[3]);
+    names.push_back("test/ahead/unknown");
+    const art::PaintJob job = art::PaintAhead(names);
+    EXPECT_EQ(job.count(), 7u);
+    job.Wait();
+    EXPECT_EQ(painted.load(), 8);  // the workers did it, no frame had to
+    for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(IsNumbered(art::Get(names[i]), i));
+    EXPECT_EQ(painted.load(), 8);
+    EXPECT_EQ(art::PaintAhead(names).count(), 0u);
+}
+
+TEST(ArtPaintAhead, ThreadsReadingWhileWorkersPaintEachGetWholePictures) {
     std::atomic<int> painted{0};
     const std::vector<std::string> names =
         RegisterNumbered("test/readers/", 32, painted, std::chrono::microseconds(200));
     for (size_t i = 0; i < names.size(); i += 4) ASSERT_NE(art::Get(names[i]), nullptr);  // warm
     std::atomic<int> wrong{0};
-    {
-        art::Prewarm prewarm(2);
-        std::vector<std::thread> readers;
-        for (int t = 0; t < 3; ++t)
-            readers.emplace_back([&names, &wrong, t] {
-                for (int round = 0; round < 20; ++round)
-                    for (size_t k = 0; k < names.size(); ++k) {
-                        const size_t i = (k * 7 + static_cast<size_t>(t)) % names.size();
-                        if (!IsNumbered(art::Get(names[i]), i)) ++wrong;
-                    }
-            });
-        for (std::thread& r : readers) r.join();
-    }
+    const art::PaintJob job = art::PaintAhead(names);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t)
+        readers.emplace_back([&names, &wrong, t] {
+            for (int round = 0; round < 20; ++round)
+                for (size_t k = 0; k < names.size(); ++k) {
+                    const size_t i = (k * 7 + static_cast<size_t>(t)) % names.size();
+                    if (!IsNumbered(art::Get(names[i]), i)) ++wrong;
+                }
+        });
+    for (std::thread& r : readers) r.join();
+    job.Wait();
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_EQ(painted.load(), 32);  // never twice, whoever got there first
+}
+
+TEST(ArtPaintAhead, CanvasesInFlightStayWithinTheMemoryLimit) {
+    RegistrySettings restore;
+    // Each painter holds a 256 × 256 canvas (1 MiB of floats) for a moment; four workers could
+    // hold four at once, the limit allows two.
+    art::SetCanvasMemoryLimit(size_t{2} << 20);
+    art::ResetCanvasMemoryPeak();
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        names.push_back("test/budget/" + std::to_string(i));
+        art::Register(names.back(), [] {
+            art::Canvas2D c(256, 256);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            c.FillRect({0, 0, 256, 256}, art::Rgba::Hex(0x336699));
+            return c.ToPicture();
+        });
+    }
+    art::PaintAhead(names).Wait();
+    for (const std::string& n : names) EXPECT_EQ(art::Get(n)->width, 256);
+    EXPECT_LE(art::CanvasMemory().peak, size_t{2} << 20);
+    EXPECT_EQ(art::CanvasMemory().inUse, 0u);
 }

@@ -65,7 +65,8 @@ class SlicedSeams : public DrawTest, public ::testing::WithParamInterface<SeamCa
 TEST_P(SlicedSeams, NoRowOrColumnOfTheFillIsLighterThanItsNeighbours) {
     const SeamCase& c = GetParam();
     art::Register("test/button", [] { return art::ui::Button(300, 140, art::ui::BlueButton()); });
-    const art::Picture& picture = *art::Get("test/button");
+    const art::PictureRef button = art::Get("test/button");
+    const art::Picture& picture = *button;
     OrthoCamera(Color::white);
     UiImage(c.centre, c.size, "test/button").type = Image::Type::Sliced;
     Offscreen out(c.outputWidth, c.outputWidth * 16 / 9);
