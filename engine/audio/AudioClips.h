@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <future>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,9 +14,15 @@ class AudioClips {
 public:
     // Adds the clip under its name, replacing a clip of the same name. Null is logged and ignored.
     static void Register(AudioClipRef clip);
-    // The clip of that name, or null; a missing name is logged the first time it is asked for.
+    // Adds a clip that another thread is still making (a long tune): Pending says whether it
+    // is ready, and Get waits for it. A maker that gives null or throws is logged and registers
+    // nothing.
+    static void RegisterPending(std::string name, std::shared_future<AudioClipRef> clip);
+    // The clip of that name (a pending one once it is made), or null; a missing name is logged
+    // the first time it is asked for.
     static AudioClipRef Get(std::string_view name);
-    static bool Has(std::string_view name);
+    static bool Has(std::string_view name);      // registered, ready or not
+    static bool Pending(std::string_view name);  // registered pending and not made yet
     // Forgets every clip, and which missing names were logged.
     static void Clear();
 };

@@ -4,6 +4,9 @@
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthTune.h"
 
+#include <future>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -163,7 +166,12 @@ AudioClipRef Tick() {
 void RegisterSynthClips() {
     for (AudioClipRef clip : {Click(), Coin(), Hit(), Whoosh(), Win(), Lose(), Tick()})
         AudioClips::Register(std::move(clip));
-    AudioClips::Register(synth::MakeHubTune("tune_hub"));
+    // The tune takes most of a second of one core and no first frame needs it: it is made on
+    // a thread of its own. The thread is left to run: a process that ends first need not wait
+    // for it, and the future keeps what it writes alive.
+    std::packaged_task<AudioClipRef()> tune([] { return synth::MakeHubTune("tune_hub"); });
+    AudioClips::RegisterPending("tune_hub", tune.get_future().share());
+    std::thread(std::move(tune)).detach();
 }
 
 }  // namespace engine

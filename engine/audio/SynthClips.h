@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Renders every clip and registers it, replacing clips of the same names. About a second of
-// work in a debug build; call once at start.
+// Renders every clip and registers it, replacing clips of the same names; call once at start.
+// The effects are ready on return; "tune_hub" is rendered on a thread of its own (about 0.3 s
+// of an optimised build) and is pending until then (AudioClips::Pending).
 void RegisterSynthClips();
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 using namespace engine;
 
@@ -19,7 +21,14 @@ protected:
     static void SetUpTestSuite() {
         AudioClips::Clear();
         RegisterSynthClips();
+        // The tune is made on a thread of its own; the effects are there at once.
+        tuneWasPending = AudioClips::Pending("tune_hub");
+        effectsAtOnce = AudioClips::Has("click") && AudioClips::Get("click") != nullptr;
+        while (AudioClips::Pending("tune_hub"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    static inline bool tuneWasPending = false;
+    static inline bool effectsAtOnce = false;
     static std::vector<int> Samples(const char* name) {
         AudioClipRef clip = AudioClips::Get(name);
         if (!clip) return {};
@@ -64,6 +73,13 @@ TEST_F(SynthClipsTest, EveryEffectIsAudibleBelowFullScaleAndStartsAndEndsInSilen
         }
         EXPECT_LT(Peak({s.end() - ms / 4, s.end()}), Peak(s) / 10);
     }
+}
+
+TEST_F(SynthClipsTest, TheEffectsAreReadyAtOnceAndTheTuneIsMadeMeanwhile) {
+    EXPECT_TRUE(effectsAtOnce);
+    EXPECT_TRUE(tuneWasPending);  // registering did not wait for it
+    EXPECT_FALSE(AudioClips::Pending("tune_hub"));
+    EXPECT_TRUE(AudioClips::Get("tune_hub"));
 }
 
 TEST_F(SynthClipsTest, TheHubTuneLoopsWithoutASeam) {
