@@ -1,11 +1,15 @@
 #include "ShellApp.h"
 
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "shell/GlobalValue.h"
 #include "shell/Service.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 using engine::HostCall;
 using engine::Prefs;
@@ -172,4 +176,21 @@ TEST(Placeholders, TheBackKeyLeavesThoseWhoseGamesLeaveByItAndOnlyThose) {
         app.Key(engine::KeyCode::Escape);
         EXPECT_EQ(app.scene(), leaves ? "GameStart2" : scene) << scene;
     }
+}
+
+TEST(HubMusic, ATuneStillBeingMadeStartsOnceItIsReady) {
+    std::promise<engine::AudioClipRef> tune;
+    engine::AudioClips::RegisterPending("tune_hub", tune.get_future().share());
+    ShellApp app;
+    app.Load("GameStart1");
+    auto* music = app.FindPath("Main Camera")->GetComponent<engine::AudioSource>();
+    EXPECT_TRUE(!music || !music->isPlaying());  // nothing to play yet, and no wait for it
+    app.Seconds(0.2f);
+    tune.set_value(engine::AudioClip::OfLength("tune_hub", 15));
+    app.Seconds(0.1f);
+    music = app.FindPath("Main Camera")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop());
+    engine::AudioClips::Clear();
 }

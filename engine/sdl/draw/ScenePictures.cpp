@@ -7,9 +7,12 @@
 #include "engine/render/ScenePictureList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <unordered_map>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -33,27 +36,38 @@ void ReturnFreedMemory() {
 }  // namespace
 
 std::vector<std::string> ScenePictures::Collect(Engine& engine) const {
-    std::vector<std::string> names;
-    auto add = [&](const std::string& name) {
-        if (!name.empty()) names.push_back(name);
+    // Each name with the largest area it is shown at (canvas pixels; 0 where unknown): the
+    // workers take the biggest first, so the slowest paints do not start last.
+    std::unordered_map<std::string, float> areas;
+    auto add = [&](const std::string& name, float area = 0) {
+        if (name.empty()) return;
+        float& a = areas[name];
+        a = std::max(a, area);
     };
     for (GameObject* o : engine.AllObjects()) {
         for (SpriteRenderer* s : o->GetComponents<SpriteRenderer>()) add(s->sprite().name);
-        for (Image* i : o->GetComponents<Image>()) add(i->sprite);
+        for (Image* i : o->GetComponents<Image>()) {
+            const auto* rt = o->GetComponent<RectTransform>();
+            const Rect r = rt ? rt->rect() : Rect{};
+            add(i->sprite, std::fabs(r.width * r.height));
+        }
         for (MeshRenderer* m : o->GetComponents<MeshRenderer>())
             if (m->sharedMaterial()) add(m->sharedMaterial()->mainTexture);
     }
     if (const auto* listed = engine.activeScene().FindSystem<ScenePictureList>()) {
-        names.insert(names.end(), listed->names.begin(), listed->names.end());
+        for (const std::string& name : listed->names) add(name);
         if (!listed->prefixes.empty())
             for (const std::string& name : art::Names())
                 for (const std::string& prefix : listed->prefixes)
                     if (name.starts_with(prefix)) add(name);
     }
     if (auto it = late_.find(engine.activeSceneName()); it != late_.end())
-        names.insert(names.end(), it->second.begin(), it->second.end());
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
+        for (const std::string& name : it->second) add(name);
+    std::vector<std::pair<float, std::string>> order;
+    for (auto& [name, area] : areas) order.emplace_back(-area, name);
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> names;
+    for (auto& [area, name] : order) names.push_back(std::move(name));
     return names;
 }
 
