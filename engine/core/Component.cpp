@@ -12,12 +12,6 @@
 
 namespace engine {
 
-namespace detail {
-void AdjustRoutineCount(Component* owner, int delta) {
-    owner->routineCount_ += delta;
-}
-}  // namespace detail
-
 Component::~Component() = default;
 
 Transform& Component::transform() const {
@@ -54,7 +48,7 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() {
-    if (routineCount_ > 0) gameObject_->engine().scheduler().StopAll(this);
+    if (firstRoutine_) gameObject_->engine().scheduler().StopAll(this);
     invokes_.clear();
 }
 

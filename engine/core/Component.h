@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,8 +26,17 @@ struct PointerEventData;
 class Component;
 
 namespace detail {
-void AdjustRoutineCount(Component* owner, int delta);
-}
+
+// The per-frame hooks a class has: the engine visits a phase only for the components whose
+// class overrides its hook, so a mesh or a collider costs nothing in Update.
+enum HookBits : uint8_t {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookVisibility = 8,  // OnBecameVisible or OnBecameInvisible
+    kAllHooks = 15,
+};
+}  // namespace detail
 
 class Component : public Object {
 public:
@@ -111,12 +122,14 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
-    friend void detail::AdjustRoutineCount(Component*, int);
+    friend class Scheduler;
 
     GameObject* gameObject_ = nullptr;
+    uint8_t hooks_ = detail::kAllHooks;  // detail::HookBits of the class
     uint64_t sequence_ = 0;
     int order_ = 0;
-    int routineCount_ = 0;
+    detail::RoutineEntry* firstRoutine_ = nullptr;  // its live routines, in start order
+    detail::RoutineEntry* lastRoutine_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
@@ -124,5 +137,37 @@ private:
     bool destroyed_ = false;
     std::vector<RoutineHandle> invokes_;
 };
+
+namespace detail {
+
+// A hook named through T still has Component's type when no class from Component down to T
+// declares it. A declaration out of reach (private or protected) can only be an override.
+template <class T>
+concept InheritsFixedUpdate = requires {
+    { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+    { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsVisibility = requires {
+    { &T::OnBecameVisible } -> std::same_as<void (Component::*)()>;
+    { &T::OnBecameInvisible } -> std::same_as<void (Component::*)()>;
+};
+
+template <class T>
+constexpr uint8_t HooksOf() {
+    return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : kHookFixedUpdate) |
+                                (InheritsUpdate<T> ? 0 : kHookUpdate) |
+                                (InheritsLateUpdate<T> ? 0 : kHookLateUpdate) |
+                                (InheritsVisibility<T> ? 0 : kHookVisibility));
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -10,7 +10,14 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
+// [Limit: 16 destroy rounds a call] An OnDisable or OnDestroy that destroys more objects is
+// followed by another round; what is still pending after 16 goes at the next call (the end of
+// the frame), so a chain of destroys cannot hold the frame forever.
 constexpr int kMaxDestroyRounds = 16;
+// [Limit: 8 start rounds a call] A Start that adds components gets their Starts in another
+// round of the same call, so they start before their first Update; what is still pending after
+// 8 rounds starts at the next call (before the fixed steps, or before Update).
+constexpr int kMaxStartRounds = 8;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config), previous_(g_engine) {
@@ -36,8 +43,10 @@ void Engine::Shutdown() {
         if (!o->transform().parent()) DestroyImmediate(*o);
     graveyard_.clear();
     objects_.clear();
-    behaviours_.clear();
-    incoming_.clear();
+    for (PhaseList& list : phases_) {
+        list.behaviours.clear();
+        list.incoming.clear();
+    }
     pendingStart_.clear();
     active_->ClearSystems();
     persistent_->ClearSystems();
@@ -84,14 +93,10 @@ void Engine::Frame(float dt) {
     FixedSteps();
     RunStarts();
     RunHooks(FramePhase::BeforeUpdate);
-    ForEachBehaviour([this](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) Call(c, &Component::Update, "Update");
-    });
+    RunPhase(Phase::Update, &Component::Update, "Update");
     scheduler_.ResumeFrame();
     RunHooks(FramePhase::Tweens);
-    ForEachBehaviour([this](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) Call(c, &Component::LateUpdate, "LateUpdate");
-    });
+    RunPhase(Phase::LateUpdate, &Component::LateUpdate, "LateUpdate");
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         auto systems = scene->systems();
         for (SceneSystem* s : systems) s->LateFrame();
@@ -109,6 +114,11 @@ void Engine::FixedSteps() {
     const float step = time_.fixedDeltaTime;
     if (step <= 0) return;
     fixedAccumulator_ += time_.deltaTime;
+    // [Limit: ceil(maximumDeltaTime / step) steps a frame: 17 at 0.3333 s and 0.02 s] A stall
+    // (a load, a breakpoint, a slow machine) would otherwise owe more steps than a frame can
+    // run and fall further behind each frame. Past the cap the owed time is dropped but for
+    // one step's worth, so the game slows down instead of running ahead in a burst; at a time
+    // scale above 1 the cap is what limits a frame's game time.
     const int maxSteps = static_cast<int>(std::ceil(time_.maximumDeltaTime / step));
     int steps = 0;
     const float frameDelta = time_.deltaTime;
@@ -118,10 +128,7 @@ void Engine::FixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = step;
         time_.fixedTime += step;
-        ForEachBehaviour([this](Component& c) {
-            if (c.started_ && c.isActiveAndEnabled())
-                Call(c, &Component::FixedUpdate, "FixedUpdate");
-        });
+        RunPhase(Phase::FixedUpdate, &Component::FixedUpdate, "FixedUpdate");
         for (Scene* scene : {active_.get(), persistent_.get()}) {
             auto systems = scene->systems();
             for (SceneSystem* s : systems) s->Simulate(step);
@@ -134,29 +141,35 @@ void Engine::FixedSteps() {
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 }
 
-void Engine::MergeIncoming() {
-    if (incoming_.empty()) return;
+void Engine::MergeIncoming(Phase phase) {
+    PhaseList& list = phases_[static_cast<int>(phase)];
+    if (list.incoming.empty()) return;
     auto less = [](const Behaviour& a, const Behaviour& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     };
-    for (Behaviour& b : incoming_) {
-        if (behaviours_.empty() || !less(b, behaviours_.back()))
-            behaviours_.push_back(std::move(b));
-        else
-            behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, less),
-                               std::move(b));
-    }
-    incoming_.clear();
+    // Sorted, then merged as one run: a scene of thousands loading under a component of a
+    // later order costs one pass, not an insert each.
+    std::sort(list.incoming.begin(), list.incoming.end(), less);
+    const auto oldEnd = static_cast<std::ptrdiff_t>(list.behaviours.size());
+    const bool inOrder =
+        list.behaviours.empty() || !less(list.incoming.front(), list.behaviours.back());
+    list.behaviours.insert(list.behaviours.end(), std::make_move_iterator(list.incoming.begin()),
+                           std::make_move_iterator(list.incoming.end()));
+    if (!inOrder)
+        std::inplace_merge(list.behaviours.begin(), list.behaviours.begin() + oldEnd,
+                           list.behaviours.end(), less);
+    list.incoming.clear();
 }
 
-template <class Fn>
-void Engine::ForEachBehaviour(Fn&& fn) {
-    MergeIncoming();
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i].ref.get();
-        if (!c) continue;
-        fn(*c);
+void Engine::RunPhase(Phase phase, void (Component::*hook)(), const char* what) {
+    MergeIncoming(phase);
+    const std::vector<Behaviour>& behaviours = phases_[static_cast<int>(phase)].behaviours;
+    // Components added by a hook wait in `incoming` for the next pass; a nested frame run by
+    // a hook may still compact the list, hence the second bound.
+    const size_t n = behaviours.size();
+    for (size_t i = 0; i < n && i < behaviours.size(); ++i) {
+        Component* c = behaviours[i].ref.get();
+        if (c && c->started_ && c->isActiveAndEnabled()) Call(*c, hook, what);
     }
 }
 
@@ -169,7 +182,7 @@ void Engine::Call(Component& c, void (Component::*hook)(), const char* what) {
 }
 
 void Engine::RunStarts() {
-    for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {
+    for (int round = 0; round < kMaxStartRounds && !pendingStart_.empty(); ++round) {
         std::vector<Ref<Component>> list;
         list.swap(pendingStart_);
         std::stable_sort(
@@ -318,7 +331,14 @@ void Engine::Flush() {
 void Engine::OnComponentAdded(Component& c) {
     c.sequence_ = nextSequence_++;
     c.order_ = c.ExecutionOrder();
-    incoming_.push_back({Ref<Component>(c), c.order_, c.sequence_});
+    constexpr std::pair<Phase, uint8_t> kPhaseHooks[] = {
+        {Phase::FixedUpdate, detail::kHookFixedUpdate},
+        {Phase::Update, detail::kHookUpdate},
+        {Phase::LateUpdate, detail::kHookLateUpdate}};
+    for (auto [phase, bit] : kPhaseHooks)
+        if (c.hooks_ & bit)
+            phases_[static_cast<int>(phase)].incoming.push_back(
+                {Ref<Component>(c), c.order_, c.sequence_});
     GameObject& o = c.gameObject();
     if (buildDepth_ > 0) {
         pendingAwake_.emplace_back(o);
@@ -509,7 +529,7 @@ void Engine::DestroyImmediate(GameObject& object) {
     for (GameObject* o : tree) {
         for (size_t i = 1; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (c.routineCount_ > 0) scheduler_.StopAll(&c);
+            if (c.firstRoutine_) scheduler_.StopAll(&c);
             if (c.awoken_ && !c.destroyed_) Call(c, &Component::OnDestroy, "OnDestroy");
             c.destroyed_ = true;
             o->lookups_.clear();
@@ -527,6 +547,7 @@ void Engine::DestroyImmediate(GameObject& object) {
         auto& slot = objects_[o->slot_];
         graveyard_.push_back(std::move(slot));
     }
+    compactDue_ = true;
 }
 
 void Engine::DestroyImmediate(Component& component) {
@@ -536,9 +557,10 @@ void Engine::DestroyImmediate(Component& component) {
     }
     if (component.destroyed_) return;
     if (component.enableCalled_) DisableComponent(component);
-    if (component.routineCount_ > 0) scheduler_.StopAll(&component);
+    if (component.firstRoutine_) scheduler_.StopAll(&component);
     if (component.awoken_) Call(component, &Component::OnDestroy, "OnDestroy");
     component.destroyed_ = true;
+    if (component.hooks_ & detail::kHookVisibility) --component.gameObject_->visibilityListeners_;
     component.gameObject_->lookups_.clear();
     component.Retire();
     auto& list = component.gameObject_->components_;
@@ -548,9 +570,12 @@ void Engine::DestroyImmediate(Component& component) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
     }
+    compactDue_ = true;
 }
 
 void Engine::Compact() {
+    if (!compactDue_) return;  // a frame that destroyed nothing leaves nothing to close up
+    compactDue_ = false;
     size_t w = 0;
     for (size_t r = 0; r < objects_.size(); ++r) {
         if (!objects_[r]) continue;
@@ -559,7 +584,8 @@ void Engine::Compact() {
         ++w;
     }
     objects_.resize(w);
-    std::erase_if(behaviours_, [](const Behaviour& b) { return !b.ref; });
+    for (PhaseList& list : phases_)
+        std::erase_if(list.behaviours, [](const Behaviour& b) { return !b.ref; });
 }
 
 // ---- lookup ---------------------------------------------------------------------------------

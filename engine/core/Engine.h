@@ -135,12 +135,15 @@ private:
         Ref<Component> component;
     };
 
+    // The per-frame hooks, each with the list of components whose class overrides it.
+    enum class Phase { FixedUpdate, Update, LateUpdate, Count };
+
     void RunHooks(FramePhase phase);
     void RunStarts();
     void FixedSteps();
-    template <class Fn>
-    void ForEachBehaviour(Fn&& fn);
-    void MergeIncoming();
+    // Calls the phase's hook of every started, active and enabled component that has it.
+    void RunPhase(Phase phase, void (Component::*hook)(), const char* what);
+    void MergeIncoming(Phase phase);
     void Call(Component& c, void (Component::*hook)(), const char* what);
     void AwakeComponent(Component& c);
     void EnableComponent(Component& c);
@@ -171,8 +174,14 @@ private:
         int order;
         uint64_t sequence;
     };
-    std::vector<Behaviour> behaviours_;  // sorted by (order, sequence)
-    std::vector<Behaviour> incoming_;    // added since the last pass; merged before the next one
+    struct PhaseList {
+        std::vector<Behaviour> behaviours;  // sorted by (order, sequence)
+        std::vector<Behaviour> incoming;    // added since the last pass; merged before the next
+    };
+    // One list a phase, each holding only the components whose class overrides its hook: a
+    // filtered copy of the one creation order, so the calls keep the order they would have in
+    // a single list of everything.
+    PhaseList phases_[static_cast<int>(Phase::Count)];
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingAwake_;
     std::vector<Ref<GameObject>> pendingDestroy_;
@@ -183,7 +192,7 @@ private:
     uint64_t nextSequence_ = 1;
     int buildDepth_ = 0;
     double fixedAccumulator_ = 0;
-    size_t deadBehaviours_ = 0;
+    bool compactDue_ = false;  // something was destroyed since the last Compact
     Engine* previous_ = nullptr;
 };
 

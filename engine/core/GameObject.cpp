@@ -25,8 +25,10 @@ GameObject& GameObject::CreateChild(std::string name) {
     return engine_->CreateObject(std::move(name), transform_, scene_);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     component->gameObject_ = this;
+    component->hooks_ = hooks;
+    if (hooks & detail::kHookVisibility) ++visibilityListeners_;
     Component& c = *component;
     components_.push_back(std::move(component));
     lookups_.clear();

@@ -52,7 +52,7 @@ public:
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), detail::HooksOf<T>());
         return ref;
     }
     template <class T>
@@ -105,6 +105,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Some component of this object overrides OnBecameVisible or OnBecameInvisible: only such
+    // objects' renderers (and those asked isVisible) are worth a visibility test each frame.
+    bool listensToVisibility() const { return visibilityListeners_ > 0; }
 
     // Calls ReceiveMessage on every component until... every component, as the host expects.
     // Returns whether any component handled it.
@@ -113,7 +116,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     // Visits this object and its descendants depth first while fn returns true.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
 
@@ -128,6 +131,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    int visibilityListeners_ = 0;     // live components with detail::kHookVisibility
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
     struct CachedLookup {

@@ -1,14 +1,13 @@
 #include "engine/core/Routine.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 #include <cassert>
 
 namespace engine {
-
-namespace detail {
-void AdjustRoutineCount(Component* owner, int delta);  // Component.cpp
-}
 
 namespace {
 Scheduler* g_current = nullptr;
@@ -69,8 +68,11 @@ void RoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
 
 bool NestedRoutineAwaiter::await_suspend(Routine::Handle parent) {
     Scheduler& s = Scheduler::Current();
-    Component* owner = s.running_ ? s.running_->owner : nullptr;
     Scheduler::Entry* self = s.running_;
+    // Stopped before it got here: the child is dropped with the parent's frame unstarted, as it
+    // would have no one to wait for it.
+    if (self && self->dead) return true;
+    Component* owner = self ? self->owner : nullptr;
     childId = s.StartEntry(child.Release(), owner);
     s.running_ = self;
     if (self && self->dead) return true;  // the child stopped its parent: go no further
@@ -96,12 +98,19 @@ void RoutineHandleAwaiter::await_suspend(Routine::Handle parent) noexcept {
 
 // ---- scheduler -------------------------------------------------------------------------------
 
+namespace {
+// Min-heap order: the earliest deadline first, ties by start order.
+bool Later(const auto& a, const auto& b) {
+    return a.until != b.until ? a.until > b.until : a.id > b.id;
+}
+}  // namespace
+
 Scheduler::Scheduler() : previous_(g_current) {
     g_current = this;
 }
 
 Scheduler::~Scheduler() {
-    for (auto& e : entries_)
+    for (auto& e : pool_)
         if (e->handle) e->handle.destroy();
     if (g_current == this) g_current = previous_;
 }
@@ -119,14 +128,28 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
 }
 
 uint64_t Scheduler::StartEntry(Routine::Handle h, Component* owner) {
-    auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
-    entry->owner = owner;
-    entry->handle = h;
-    Entry& e = *entry;
-    entries_.push_back(std::move(entry));
+    Entry* slot;
+    if (free_.empty()) {
+        slot = pool_.emplace_back(std::make_unique<Entry>()).get();
+    } else {
+        slot = free_.back();
+        free_.pop_back();
+    }
+    Entry& e = *slot;
+    e = Entry{};
+    e.id = nextId_++;
+    e.owner = owner;
+    e.handle = h;
     byId_[e.id] = &e;
-    if (owner) detail::AdjustRoutineCount(owner, +1);
+    if (owner) {
+        e.prevOwned = owner->lastRoutine_;
+        if (owner->lastRoutine_)
+            owner->lastRoutine_->nextOwned = &e;
+        else
+            owner->firstRoutine_ = &e;
+        owner->lastRoutine_ = &e;
+        e.listed = true;
+    }
     RunStep(e);
     return e.id;
 }
@@ -149,39 +172,62 @@ void Scheduler::RunStep(Entry& e) {
         }
         e.dead = true;
     }
-    if (e.dead || e.handle.done()) Finish(e);
+    if (e.dead || e.handle.done())
+        Finish(e);
+    else
+        Enqueue(e);
+}
+
+void Scheduler::Unlist(Entry& e) {
+    if (!e.listed) return;
+    Component* owner = e.owner;
+    (e.prevOwned ? e.prevOwned->nextOwned : owner->firstRoutine_) = e.nextOwned;
+    (e.nextOwned ? e.nextOwned->prevOwned : owner->lastRoutine_) = e.prevOwned;
+    e.prevOwned = e.nextOwned = nullptr;
+    e.listed = false;
 }
 
 void Scheduler::Finish(Entry& e) {
-    if (e.handle) {
-        e.handle.destroy();
-        e.handle = {};
-    }
-    if (e.owner) detail::AdjustRoutineCount(e.owner, -1);
-    e.owner = nullptr;
+    Unlist(e);
     e.dead = true;
     byId_.erase(e.id);
+    // Destroying the frame runs the routine's destructors, which may stop or start routines:
+    // the entry is off every list by now, and goes back to the pool only afterwards.
+    if (Routine::Handle h = std::exchange(e.handle, {})) h.destroy();
+    e.owner = nullptr;
+    free_.push_back(&e);
+}
+
+void Scheduler::Kill(Entry& e) {
+    if (e.dead) return;
+    if (e.running) {
+        e.dead = true;  // finished when it next suspends
+        Unlist(e);
+        return;
+    }
+    // A stopped timed wait leaves its item in the deadline queue until the deadline; once such
+    // items are half the queue they are swept out, so stopping long waits cannot grow it.
+    const detail::WaitKind kind = e.handle.promise().wait.kind;
+    Finish(e);
+    if (kind == detail::WaitKind::Seconds) Sweep(scaled_, staleScaled_);
+    if (kind == detail::WaitKind::RealSeconds) Sweep(real_, staleReal_);
+}
+
+void Scheduler::Sweep(std::vector<Timed>& queue, size_t& stale) {
+    if (++stale * 2 <= queue.size() || queue.size() < 64) return;
+    std::erase_if(queue, [](const Timed& t) { return !Valid({t.id, t.entry}); });
+    std::make_heap(queue.begin(), queue.end(), Later<Timed, Timed>);
+    stale = 0;
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
     auto it = byId_.find(handle.id);
-    if (it == byId_.end()) return;
-    Entry& e = *it->second;
-    if (e.running) {
-        e.dead = true;  // finished when it next suspends
-        return;
-    }
-    Finish(e);
+    if (it != byId_.end()) Kill(*it->second);
 }
 
-void Scheduler::StopAll(const Component* owner) {
-    for (auto& e : entries_) {
-        if (e->dead || e->owner != owner) continue;
-        if (e->running)
-            e->dead = true;
-        else
-            Finish(*e);
-    }
+void Scheduler::StopAll(Component* owner) {
+    // The first one again each time: a routine's destructors may stop others of the owner.
+    while (Entry* e = owner->firstRoutine_) Kill(*e);
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
@@ -189,59 +235,124 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
     return it != byId_.end() && !it->second->dead;
 }
 
-bool Scheduler::Ready(const detail::WaitState& w, bool endOfFramePass) const {
+bool Scheduler::Polled(detail::WaitKind kind) const {
     using K = detail::WaitKind;
-    if ((w.kind == K::EndOfFrame) != endOfFramePass) return false;
-    if (w.pass >= pass_) return false;  // began during this very pass
+    return kind == K::Until || kind == K::While || kind == K::Routine || kind == K::None;
+}
+
+void Scheduler::Enqueue(Entry& e) {
+    using K = detail::WaitKind;
+    const detail::WaitState& w = e.handle.promise().wait;
     switch (w.kind) {
-        case K::None:
-            return true;
-        case K::EndOfFrame:
-            return true;
-        case K::NextFrame:
-            return clock.frame > w.frame;
         case K::Seconds:
-            return clock.frame > w.frame && clock.time >= w.until;
+            scaled_.push_back({w.until, e.id, &e});
+            std::push_heap(scaled_.begin(), scaled_.end(), Later<Timed, Timed>);
+            return;
         case K::RealSeconds:
-            return clock.frame > w.frame && clock.realTime >= w.until;
+            real_.push_back({w.until, e.id, &e});
+            std::push_heap(real_.begin(), real_.end(), Later<Timed, Timed>);
+            return;
+        case K::NextFrame:
+            nextFrame_.push_back({e.id, &e});
+            return;
+        case K::EndOfFrame:
+            endOfFrame_.push_back({e.id, &e});
+            return;
+        case K::Until:
+        case K::While:
+        case K::Routine:
+        case K::None:
+            polled_.push_back({e.id, &e});
+            return;
+    }
+}
+
+bool Scheduler::ConditionMet(const detail::WaitState& w) const {
+    using K = detail::WaitKind;
+    switch (w.kind) {
         case K::Until:
             return w.condition();
         case K::While:
             return !w.condition();
         case K::Routine:
             return !IsRunning(RoutineHandle{w.routine});
+        default:
+            return true;
     }
-    return false;
 }
 
-void Scheduler::Pass(bool endOfFramePass) {
-    ++pass_;
-    const size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry& e = *entries_[i];
-        if (e.dead) continue;
-        bool ready;
-        try {
-            ready = Ready(e.handle.promise().wait, endOfFramePass);
-        } catch (const std::exception& ex) {
-            log::Error("routine condition failed: {}", ex.what());
-            Finish(e);
+void Scheduler::TakeDue(std::vector<Timed>& queue, size_t& stale, double now) {
+    held_.clear();
+    while (!queue.empty() && queue.front().until <= now) {
+        std::pop_heap(queue.begin(), queue.end(), Later<Timed, Timed>);
+        Timed t = queue.back();
+        queue.pop_back();
+        if (!Valid({t.id, t.entry})) {
+            if (stale > 0) --stale;
             continue;
         }
-        if (ready) RunStep(e);
+        if (t.entry->handle.promise().wait.frame >= clock.frame)
+            held_.push_back(t);
+        else
+            ready_.push_back({t.id, t.entry});
     }
-    Compact();
+    for (const Timed& t : held_) {
+        queue.push_back(t);
+        std::push_heap(queue.begin(), queue.end(), Later<Timed, Timed>);
+    }
 }
 
 void Scheduler::ResumeFrame() {
-    Pass(false);
-}
-void Scheduler::ResumeEndOfFrame() {
-    Pass(true);
+    ++pass_;
+    ready_.clear();
+    TakeDue(scaled_, staleScaled_, clock.time);
+    TakeDue(real_, staleReal_, clock.realTime);
+    std::erase_if(nextFrame_, [this](const Queued& q) {
+        if (!Valid(q)) return true;
+        if (q.entry->handle.promise().wait.frame >= clock.frame) return false;
+        ready_.push_back(q);
+        return true;
+    });
+    for (const Queued& q : polled_)
+        if (Valid(q)) ready_.push_back(q);
+    polled_.clear();
+    // Whatever a resumed routine files from here on waits for a later pass.
+    std::sort(ready_.begin(), ready_.end(),
+              [](const Queued& a, const Queued& b) { return a.id < b.id; });
+    std::vector<Queued> ready = std::move(ready_);
+    for (const Queued& q : ready) {
+        if (!Valid(q)) continue;
+        Entry& e = *q.entry;
+        const detail::WaitState& w = e.handle.promise().wait;
+        if (Polled(w.kind)) {
+            bool met;
+            try {
+                met = ConditionMet(w);
+            } catch (const std::exception& ex) {
+                log::Error("routine condition failed: {}", ex.what());
+                Finish(e);
+                continue;
+            }
+            if (!Valid(q)) continue;  // the condition stopped its own routine
+            if (!met) {
+                polled_.push_back(q);
+                continue;
+            }
+        }
+        RunStep(e);
+    }
+    ready.clear();
+    ready_ = std::move(ready);
 }
 
-void Scheduler::Compact() {
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; });
+void Scheduler::ResumeEndOfFrame() {
+    ++pass_;
+    std::vector<Queued> ready;
+    ready.swap(endOfFrame_);
+    std::sort(ready.begin(), ready.end(),
+              [](const Queued& a, const Queued& b) { return a.id < b.id; });
+    for (const Queued& q : ready)
+        if (Valid(q)) RunStep(*q.entry);
 }
 
 }  // namespace engine

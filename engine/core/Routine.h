@@ -115,7 +115,29 @@ struct Routine::promise_type {
     RoutineHandleAwaiter await_transform(RoutineHandle h) { return {h}; }
 };
 
+namespace detail {
+// One started routine. Entries are pooled: a queue item holds the id it was queued under, so
+// a stale item never resumes the next routine that reuses the entry.
+struct RoutineEntry {
+    uint64_t id = 0;  // start order, which is also the resume order within a pass
+    Component* owner = nullptr;
+    Routine::Handle handle;
+    RoutineEntry* prevOwned = nullptr;  // the owner's live routines, in start order
+    RoutineEntry* nextOwned = nullptr;
+    bool listed = false;  // in its owner's list
+    bool running = false;
+    bool dead = false;
+};
+}  // namespace detail
+
 // Runs every routine of one engine. The engine drives the clock and the two resume passes.
+//
+// A pass touches only the routines that may go on: timed waits sit in two deadline queues
+// (scaled and real time), next-frame and end-of-frame waits in their own lists, and only the
+// waits on a condition or on another routine are looked at every frame. The routines that go
+// on in a pass resume in the order they were started; a condition is checked when its
+// routine's turn comes, so it sees what the routines before it did. Each component keeps its
+// own routines listed, so stopping them costs what it stops.
 class Scheduler {
 public:
     struct Clock {
@@ -132,7 +154,7 @@ public:
     // Runs the routine up to its first wait. An empty handle comes back when it already ended.
     RoutineHandle Start(Routine routine, Component* owner);
     void Stop(RoutineHandle handle);
-    void StopAll(const Component* owner);
+    void StopAll(Component* owner);
     bool IsRunning(RoutineHandle handle) const;
 
     void ResumeFrame();       // every wait but end-of-frame
@@ -145,23 +167,47 @@ private:
     friend struct RoutineAwaiter;
     friend struct NestedRoutineAwaiter;
     friend struct RoutineHandleAwaiter;
-    struct Entry {
-        uint64_t id = 0;
-        Component* owner = nullptr;
-        Routine::Handle handle;
-        bool running = false;
-        bool dead = false;
+    using Entry = detail::RoutineEntry;
+    struct Queued {
+        uint64_t id;
+        Entry* entry;
+    };
+    struct Timed {
+        double until;
+        uint64_t id;
+        Entry* entry;
     };
 
     uint64_t StartEntry(Routine::Handle h, Component* owner);
     void RunStep(Entry& e);
     void Finish(Entry& e);
-    bool Ready(const detail::WaitState& w, bool endOfFramePass) const;
-    void Compact();
-    void Pass(bool endOfFramePass);
+    // Marks it stopped and takes it off its owner's list; a running one finishes when it next
+    // suspends, any other at once.
+    void Kill(Entry& e);
+    void Unlist(Entry& e);
+    // Counts one more stopped item in a deadline queue and clears them out once they are half.
+    void Sweep(std::vector<Timed>& queue, size_t& stale);
+    // Files a suspended routine under the queue of the wait it is in.
+    void Enqueue(Entry& e);
+    // Moves the timed waits that are due into ready_; a wait that began this frame stays for
+    // the next one, as every wait does.
+    void TakeDue(std::vector<Timed>& queue, size_t& stale, double now);
+    bool Polled(detail::WaitKind kind) const;
+    bool ConditionMet(const detail::WaitState& w) const;
+    static bool Valid(const Queued& q) { return q.entry->id == q.id && !q.entry->dead; }
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> pool_;  // every entry made; finished ones are reused
+    std::vector<Entry*> free_;
     std::unordered_map<uint64_t, Entry*> byId_;
+    std::vector<Timed> scaled_;  // min-heaps by deadline
+    std::vector<Timed> real_;
+    size_t staleScaled_ = 0;  // items of stopped routines still in the queues (an estimate)
+    size_t staleReal_ = 0;
+    std::vector<Queued> nextFrame_;
+    std::vector<Queued> endOfFrame_;
+    std::vector<Queued> polled_;  // conditions and routines waited for: looked at every frame
+    std::vector<Queued> ready_;   // the pass in hand
+    std::vector<Timed> held_;
     Entry* running_ = nullptr;
     uint64_t nextId_ = 1;
     uint64_t pass_ = 0;

@@ -4,10 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Visibility.h"
 
 namespace engine {
 
-Renderer::Renderer(RendererKind kind) : kind_(kind) {
+Renderer::Renderer(RendererKind kind) : kind_(kind), madeAfterPass_(detail::VisibilityPassCount()) {
     auto& list = detail::RendererRegistry();
     registryIndex_ = list.size();
     list.push_back(this);
@@ -20,6 +21,14 @@ Renderer::~Renderer() {
     list[registryIndex_] = last;
     last->registryIndex_ = registryIndex_;
     list.pop_back();
+}
+
+bool Renderer::isVisible() const {
+    if (!watched_) {
+        watched_ = true;
+        visible_ = detail::SeenInLastPass(*this);
+    }
+    return visible_;
 }
 
 void Renderer::setSortingLayerName(std::string name) {

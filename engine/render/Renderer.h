@@ -10,7 +10,11 @@
 namespace engine {
 
 class Engine;
+class Renderer;
 void UpdateVisibility(Engine& engine);
+namespace detail {
+bool SeenInLastPass(const Renderer& renderer);
+}
 
 enum class RendererKind { Sprite, Mesh, Trail, Particles };
 
@@ -26,7 +30,8 @@ public:
     virtual bool hasContent() const { return true; }
 
     // Seen by at least one enabled camera in the last UpdateVisibility; false until then.
-    bool isVisible() const { return visible_; }
+    // The first call enrols the renderer in the visibility test of every later pass.
+    bool isVisible() const;
 
     // Order within the sorting layer: higher draws over lower.
     int sortingOrder() const { return sortingOrder_; }
@@ -41,9 +46,13 @@ protected:
 
 private:
     friend void UpdateVisibility(Engine& engine);
+    friend bool detail::SeenInLastPass(const Renderer& renderer);
 
     RendererKind kind_;
-    bool visible_ = false;
+    mutable bool visible_ = false;
+    // Tested each pass: asked isVisible, or its object listens to visibility changes.
+    mutable bool watched_ = false;
+    uint64_t madeAfterPass_;  // the visibility passes run before this renderer was made
     int sortingOrder_ = 0;
     std::string sortingLayer_;
     size_t registryIndex_ = 0;

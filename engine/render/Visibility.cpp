@@ -7,6 +7,8 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -21,17 +23,55 @@ struct Change {
     bool visible;
 };
 
+// The cameras one engine's last pass used, for renderers that join the test later.
+struct LastPass {
+    const Engine* engine = nullptr;
+    uint64_t pass = 0;
+    std::vector<CameraCull> culls;
+};
+
+// [Limit: 4 engines remembered] Their last passes' cameras; a process runs one engine at a
+// time but for tests, and an engine beyond the four remembered ones loses its record (its
+// late-joining renderers are then decided as unseen until its next pass).
+constexpr size_t kRememberedEngines = 4;
+
 // Kept between frames so a steady scene allocates nothing.
 struct Scratch {
+    uint64_t passes = 0;
     std::vector<Camera*> cameras;
     std::vector<CameraCull> culls;
     std::vector<Change> changes;
     std::vector<Ref<Component>> targets;
+    std::vector<LastPass> last;
 };
 
 Scratch& scratch() {
     static Scratch s;
     return s;
+}
+
+LastPass* LastPassOf(const Engine& engine) {
+    for (LastPass& p : scratch().last)
+        if (p.engine == &engine) return &p;
+    return nullptr;
+}
+
+LastPass& RecordFor(const Engine& engine) {
+    if (LastPass* p = LastPassOf(engine)) return *p;
+    auto& last = scratch().last;
+    if (last.size() < kRememberedEngines) return last.emplace_back();
+    return *std::min_element(last.begin(), last.end(),
+                             [](const LastPass& a, const LastPass& b) { return a.pass < b.pass; });
+}
+
+bool Seen(const Renderer& r, const std::vector<CameraCull>& culls) {
+    if (culls.empty() || !r.isActiveAndEnabled() || !r.hasContent()) return false;
+    const uint32_t layerBit = Layers::Mask(r.gameObject().layer());
+    const Bounds box = r.bounds();
+    if (!box.IsFinite()) return false;
+    for (const CameraCull& cull : culls)
+        if ((cull.mask & layerBit) && cull.frustum.Intersects(box)) return true;
+    return false;
 }
 
 void Tell(GameObject& object, bool visible, std::vector<Ref<Component>>& targets) {
@@ -55,8 +95,18 @@ void Tell(GameObject& object, bool visible, std::vector<Ref<Component>>& targets
 
 }  // namespace
 
+uint64_t detail::VisibilityPassCount() {
+    return scratch().passes;
+}
+
+bool detail::SeenInLastPass(const Renderer& r) {
+    const LastPass* last = LastPassOf(r.gameObject().engine());
+    return last && last->pass > r.madeAfterPass_ && Seen(r, last->culls);
+}
+
 void UpdateVisibility(Engine& engine) {
     Scratch& s = scratch();
+    const uint64_t pass = ++s.passes;
     detail::CollectCameras(engine, s.cameras);
     s.culls.clear();
     for (Camera* c : s.cameras)
@@ -65,22 +115,22 @@ void UpdateVisibility(Engine& engine) {
     s.changes.clear();
     for (Renderer* r : detail::RendererRegistry()) {
         if (!detail::LiveIn(*r, engine)) continue;
-        bool seen = false;
-        if (r->isActiveAndEnabled() && r->hasContent() && !s.culls.empty()) {
-            const uint32_t layerBit = Layers::Mask(r->gameObject().layer());
-            const Bounds box = r->bounds();
-            if (box.IsFinite())
-                for (const CameraCull& cull : s.culls)
-                    if ((cull.mask & layerBit) && cull.frustum.Intersects(box)) {
-                        seen = true;
-                        break;
-                    }
+        // Nobody listens or asks: the ~40 ns of bounds and frustum would buy nothing.
+        if (!r->watched_) {
+            if (!r->gameObject().listensToVisibility()) continue;
+            r->visible_ = detail::SeenInLastPass(*r);
+            r->watched_ = true;
         }
+        const bool seen = Seen(*r, s.culls);
         if (seen != r->visible_) {
             r->visible_ = seen;
             s.changes.push_back({Ref<Renderer>(r), seen});
         }
     }
+    LastPass& record = RecordFor(engine);
+    record.engine = &engine;
+    record.pass = pass;
+    record.culls.assign(s.culls.begin(), s.culls.end());
 
     // A handler may start another pass (a nested frame); walking moved-out buffers keeps it
     // from clearing the list in hand.

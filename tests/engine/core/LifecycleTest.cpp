@@ -133,9 +133,30 @@ TEST(Lifecycle, ALongFrameIsCutToTheMaximumStep) {
     engine.CreateObject("o").AddComponent<Recorder>(log, "a");
     engine.Frame(kFrame);
     log.lines.clear();
+    engine.Frame(0.4f);
+    EXPECT_NEAR(engine.time().deltaTime, 0.3333f, 1e-4);
+    // 1/60 s left over and 0.3333 s owed: 17 steps of 0.02 s, the most a frame runs.
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "a.FixedUpdate"), 17);
+    log.lines.clear();
     engine.Frame(5.0f);
     EXPECT_NEAR(engine.time().deltaTime, 0.3333f, 1e-4);
-    EXPECT_LE(std::count(log.lines.begin(), log.lines.end(), "a.FixedUpdate"), 17);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "a.FixedUpdate"), 17);
+}
+
+TEST(Lifecycle, AFrameRunsAtMost17StepsAndDropsWhatItStillOwes) {
+    struct Steps : Component {
+        int count = 0;
+        void FixedUpdate() override { ++count; }
+    };
+    Engine engine;
+    auto& steps = engine.CreateObject("o").AddComponent<Steps>();
+    engine.time().timeScale = 2;
+    engine.Frame(0.4f);  // cut to 0.3333 s, then doubled: 33 steps owed
+    EXPECT_EQ(steps.count, 17);
+    steps.count = 0;
+    // One step's worth is kept, not the 0.3267 s still owed: 0.02 + 2/60 s is two steps.
+    engine.Frame(kFrame);
+    EXPECT_EQ(steps.count, 2);
 }
 
 TEST(Lifecycle, AFailingHookIsLoggedAndTheOthersStillRun) {

@@ -142,3 +142,29 @@ TEST(Objects, OnParentChangedTellsEveryListenerOfEachReparentingAfterActivationF
     EXPECT_EQ(first, (std::vector<std::string>{"Knife inactive", "Knife active"}));
     EXPECT_EQ(second, std::vector<std::string>{"Knife"});
 }
+
+// Slots are reused at once after a destroy; the generation is what keeps an old handle from
+// reading whatever lives in its slot next.
+TEST(Objects, AReusedSlotIsNotReadThroughAHandleToItsOldObject) {
+    HookLog log;  // outlives the engine, which still calls hooks when it shuts down
+    Engine engine;
+    GameObject& old = engine.CreateObject("enemy");
+    Ref<GameObject> oldObject(old);
+    Ref<Recorder> oldComponent(&old.AddComponent<Recorder>(log, "old"));
+    const ObjectId oldId = old.id();
+    DestroyImmediate(old);
+
+    GameObject* reused = nullptr;
+    for (int i = 0; i < 8 && !reused; ++i) {
+        GameObject& o = engine.CreateObject("coin");
+        o.AddComponent<Recorder>(log, "new");
+        if (o.id().index == oldId.index) reused = &o;
+    }
+    ASSERT_NE(reused, nullptr) << "the freed slot was never handed out again";
+    EXPECT_NE(reused->id().generation, oldId.generation);
+    EXPECT_FALSE(oldObject);
+    EXPECT_EQ(oldObject.get(), nullptr);
+    EXPECT_FALSE(oldComponent);
+    EXPECT_FALSE(oldObject == Ref<GameObject>(reused));
+    EXPECT_THROW((void)oldObject->name(), MissingReferenceError);
+}

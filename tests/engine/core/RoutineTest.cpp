@@ -153,3 +153,128 @@ TEST(Routine, InvokeRepeatingScheduledTwiceRunsTwice) {
     RunSeconds(engine, 1.0f);
     EXPECT_EQ(calls, 4);
 }
+
+namespace {
+
+// Writes "<label> <frame>" each time one of its routines goes on.
+struct Tracer : Component {
+    std::vector<std::string>* trace = nullptr;
+    void Note(const std::string& label) {
+        trace->push_back(label + " " + std::to_string(Time::frameCount()));
+    }
+    Routine Scaled(std::string label, float seconds) {
+        co_await WaitSeconds{seconds};
+        Note(label);
+    }
+    Routine Real(std::string label, float seconds) {
+        co_await WaitRealSeconds{seconds};
+        Note(label);
+    }
+    Routine Until(std::string label, const bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        Note(label);
+    }
+    Routine Raise(std::string label, float seconds, bool* flag) {
+        co_await WaitSeconds{seconds};
+        *flag = true;
+        Note(label);
+    }
+    Routine Loop(std::string label, float period) {
+        while (true) {
+            co_await WaitSeconds{period};
+            Note(label);
+        }
+    }
+};
+
+}  // namespace
+
+// Frames of 1/60 s: the scaled clock reads 0.0167, 0.0333, 0.05, 0.0667 at frames 1 to 4.
+TEST(Routine, DeadlinesDecideTheFrameAndStartOrderTheOrderWithinIt) {
+    std::vector<std::string> trace;
+    Engine engine;
+    auto& t = engine.CreateObject("o").AddComponent<Tracer>();
+    t.trace = &trace;
+    bool raised = false;
+    t.StartRoutine(t.Until("early watcher", &raised));  // looks before the raiser goes on
+    t.StartRoutine(t.Scaled("late deadline", 0.06f));
+    t.StartRoutine(t.Scaled("frame-3 started first", 0.045f));
+    t.StartRoutine(t.Raise("raiser", 0.045f, &raised));
+    t.StartRoutine(t.Scaled("frame-3 earlier deadline", 0.035f));
+    t.StartRoutine(t.Real("real", 0.04f));
+    t.StartRoutine(t.Until("late watcher", &raised));  // looks after the raiser went on
+    t.StartRoutine(t.Scaled("first", 0.01f));
+    for (int i = 0; i < 5; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"first 1", "frame-3 started first 3", "raiser 3",
+                                        "frame-3 earlier deadline 3", "real 3", "late watcher 3",
+                                        "early watcher 4", "late deadline 4"}));
+}
+
+TEST(Routine, AtTimeScaleZeroRealWaitsKeepTheirDeadlinesAndScaledOnesWait) {
+    std::vector<std::string> trace;
+    Engine engine;
+    auto& t = engine.CreateObject("o").AddComponent<Tracer>();
+    t.trace = &trace;
+    engine.Frame(kFrame);  // frame 1
+    engine.time().timeScale = 0;
+    t.StartRoutine(t.Scaled("scaled", 0.09f));
+    t.StartRoutine(t.Real("real", 0.09f));  // due at real 0.1067: frame 7
+    t.StartRoutine(t.Scaled("scaled zero", 0));
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);  // frames 2 to 31
+    EXPECT_EQ(trace, (std::vector<std::string>{"scaled zero 2", "real 7"}));
+    engine.time().timeScale = 0.5f;  // 1/120 scaled s a frame: 0.09 s is 11 frames
+    for (int i = 0; i < 12; ++i) engine.Frame(kFrame);  // frames 32 to 43
+    EXPECT_EQ(trace.back(), "scaled 42");
+}
+
+TEST(Routine, StopAllStopsTheOwnersRoutinesOnlyAndFreesThem) {
+    std::vector<std::string> trace;
+    Engine engine;
+    auto& a = engine.CreateObject("a").AddComponent<Tracer>();
+    auto& b = engine.CreateObject("b").AddComponent<Tracer>();
+    a.trace = b.trace = &trace;
+    bool never = false;
+    for (Tracer* t : {&a, &b}) {
+        const std::string who = t->name();
+        t->StartRoutine(t->Loop(who + " loop", 0.01f));
+        t->StartRoutine(t->Real(who + " real", 0.01f));
+        t->StartRoutine(t->Until(who + " until", &never));
+        t->StartRoutine(t->Loop(who + " slow", 100.0f));
+    }
+    EXPECT_EQ(engine.scheduler().liveCount(), 8u);
+    a.StopAllRoutines();
+    EXPECT_EQ(engine.scheduler().liveCount(), 4u);
+    engine.Frame(kFrame);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b loop 1", "b real 1"}));
+    // A routine started again on the stopped owner runs; stopping b by destroying the
+    // component leaves a's new one alone.
+    a.StartRoutine(a.Loop("a again", 0.01f));
+    engine.DestroyImmediate(b);
+    EXPECT_EQ(engine.scheduler().liveCount(), 1u);
+    trace.clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a again 2"}));
+}
+
+TEST(Routine, ARoutineThatStopsItsOwnersRoutinesEndsAtItsNextWait) {
+    std::vector<std::string> trace;
+    Engine engine;
+    struct StopsAll : Tracer {
+        Routine Go() {
+            co_await NextFrame{};
+            Note("stopping");
+            StopAllRoutines();
+            Note("goes on to its wait");
+            co_await NextFrame{};
+            Note("never");
+        }
+    };
+    auto& s = engine.CreateObject("o").AddComponent<StopsAll>();
+    s.trace = &trace;
+    s.StartRoutine(s.Go());
+    s.StartRoutine(s.Loop("sibling", 0.001f));
+    for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+    EXPECT_EQ(trace, (std::vector<std::string>{"stopping 1", "goes on to its wait 1"}));
+    EXPECT_EQ(engine.scheduler().liveCount(), 0u);
+}

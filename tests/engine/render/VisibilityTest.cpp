@@ -165,3 +165,32 @@ TEST(Visibility, HandlersMayDestroyAndCreateRenderersWhileBeingTold) {
     EXPECT_NE(s.engine.Find("spare"), nullptr);
     EXPECT_TRUE(s.engine.Find("spare")->GetComponent<SpriteRenderer>()->isVisible());
 }
+
+// Renderers nobody listens to or asks about are not tested; one that is asked, or gains a
+// listener, after living through passes answers as those passes would have.
+TEST(Visibility, ARendererWatchedLateAnswersAsIfItHadBeenTestedAllAlong) {
+    VisibilityScene s;
+    auto plain = [&](const std::string& name, Vector3 position) -> SpriteRenderer& {
+        GameObject& o = s.engine.CreateObject(name);
+        o.transform().setPosition(position);
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.setSprite({.name = "ball"});
+        return r;
+    };
+    SpriteRenderer& asked = plain("asked", {0, 0, 0});
+    SpriteRenderer& askedOut = plain("asked out of view", {0, 9, 0});
+    SpriteRenderer& joined = plain("joined", {1, 0, 0});
+    s.Frame();
+    s.Frame();
+    EXPECT_TRUE(asked.isVisible());
+    EXPECT_FALSE(askedOut.isVisible());
+
+    joined.gameObject().AddComponent<VisibilityLog>(&s.lines);
+    EXPECT_EQ(s.Frame(), Lines{}) << "it was in view before its listener came";
+    joined.transform().setPosition({0, 9, 0});
+    asked.transform().setPosition({0, 9, 0});
+    askedOut.transform().setPosition({0, 0, 0});
+    EXPECT_EQ(s.Frame(), Lines{"joined invisible"});
+    EXPECT_FALSE(asked.isVisible());
+    EXPECT_TRUE(askedOut.isVisible());
+}
