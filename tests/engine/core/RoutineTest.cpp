@@ -278,3 +278,21 @@ TEST(Routine, ARoutineThatStopsItsOwnersRoutinesEndsAtItsNextWait) {
     EXPECT_EQ(trace, (std::vector<std::string>{"stopping 1", "goes on to its wait 1"}));
     EXPECT_EQ(engine.scheduler().liveCount(), 0u);
 }
+
+TEST(Routine, AWaitNeverEndsInTheFrameItBegan) {
+    std::vector<std::string> trace;
+    Engine engine;
+    struct StartsInUpdate : Tracer {
+        void Update() override {
+            if (Time::frameCount() != 1) return;
+            StartRoutine(Scaled("scaled zero", 0));
+            StartRoutine(Real("real zero", 0));
+        }
+    };
+    auto& t = engine.CreateObject("o").AddComponent<StartsInUpdate>();
+    t.trace = &trace;
+    engine.Frame(kFrame);
+    EXPECT_EQ(trace, std::vector<std::string>{});
+    engine.Frame(kFrame);
+    EXPECT_EQ(trace, (std::vector<std::string>{"scaled zero 2", "real zero 2"}));
+}
