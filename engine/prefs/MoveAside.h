@@ -1,4 +1,5 @@
-// MoveAside: puts an unusable settings file out of the way without losing a byte of it.
+// MoveAside: puts an unusable settings file out of the way without losing a byte of it, or keeps
+// a copy of one about to be repaired.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,11 @@ namespace engine {
 // is taken, so that nothing is ever overwritten. Returns the new name of the file, or nothing
 // with `error` set when a rename failed.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                               std::error_code& error);
+
+// Copies `file`, and its "-wal" when present, under the name MoveAside would choose, leaving the
+// file in place. Returns the copy's name, or nothing with `error` set (a partial copy removed).
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
                                                std::error_code& error);
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/prefs/PrefsDatabase.h"
 
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
+#include <system_error>
 #include <type_traits>
+#include <variant>
+
+#include "engine/prefs/PrefsFileCheck.h"
 
 namespace engine {
 
@@ -42,29 +44,39 @@ int64_t QueryInt(const sqlite::Connection& db, std::string_view sql) {
     return query.Next() ? query.Int(0) : 0;
 }
 
-// SQLite deletes a -wal file it cannot make sense of, even beside a main file that is not a
-// database at all; so a file without SQLite's header is turned away before SQLite sees it.
-void CheckHeader(const std::filesystem::path& file) {
-    constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its terminating zero
-    char header[sizeof kMagic] = {};
-    std::ifstream in(file, std::ios::binary);
-    in.read(header, sizeof header);
-    // Missing, unreadable or empty: SQLite makes a fresh database or reports why it cannot.
-    if (in.gcount() == 0) return;
-    if (std::memcmp(header, kMagic, sizeof kMagic) != 0) {
-        throw sqlite::Error(SQLITE_NOTADB, "not a database file");
+using Fault = PrefsOpenError::Fault;
+
+// Runs `open`, giving SQLite's failures the fault that says what may be done with the file.
+template <class Open>
+auto Classified(Open open) {
+    try {
+        return open();
+    } catch (const sqlite::Error& e) {
+        const bool damaged = e.code() == SQLITE_NOTADB || e.code() == SQLITE_CORRUPT;
+        throw PrefsOpenError(damaged ? Fault::Damaged : Fault::Failed, e.what());
     }
 }
 
-// Opens the file and checks it before anything writes to it, so a rejected file is moved aside
-// exactly as it was found.
-sqlite::Connection OpenChecked(const std::filesystem::path& file) {
-    CheckHeader(file);
-    sqlite::Connection db(file);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        throw sqlite::Error(SQLITE_READONLY, "the file is read-only");
+// Throws for anything SQLite should not be given: a pipe, a folder, an unreadable file, bytes
+// that are no database. Gives whether a file is there.
+bool Inspect(const std::filesystem::path& file) {
+    const PrefsFileFinding found = InspectPrefsFile(file);
+    switch (found.kind) {
+        case PrefsFileFinding::Kind::Missing:
+            return false;
+        case PrefsFileFinding::Kind::Usable:
+            return true;
+        case PrefsFileFinding::Kind::NotADatabase:
+            throw PrefsOpenError(Fault::Damaged, found.why);
+        case PrefsFileFinding::Kind::Refused:
+            throw PrefsOpenError(Fault::Refused, found.why);
     }
+    return true;
+}
+
+// The checks reading and writing share. Gives whether the file is a fresh one, with no table.
+bool CheckContents(const sqlite::Connection& db) {
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     if (const std::string verdict = QueryText(db, "PRAGMA integrity_check(1)"); verdict != "ok") {
         throw sqlite::Error(SQLITE_CORRUPT, "integrity check failed: " + verdict);
     }
@@ -77,34 +89,126 @@ sqlite::Connection OpenChecked(const std::filesystem::path& file) {
         throw sqlite::Error(SQLITE_NOTADB, "settings schema version " + std::to_string(version) +
                                                " is not one this build reads");
     }
-    if (QueryText(db, "PRAGMA journal_mode = WAL") != "wal") {
-        throw sqlite::Error(SQLITE_CANTOPEN, "cannot keep a write-ahead log beside the file");
-    }
-    // With WAL, NORMAL cannot corrupt the file and loses no commit when the process dies; only a
-    // power cut may lose the last commits.
-    db.Exec("PRAGMA synchronous = NORMAL");
-    if (fresh) db.Exec(kCreateSchema);
-    return db;
+    return fresh;
 }
 
-PrefValue Decode(const sqlite::Statement& row) {
+// Opens the file and checks it before anything writes to it, so a rejected file is moved aside
+// exactly as it was found.
+sqlite::Connection OpenChecked(const std::filesystem::path& file) {
+    Inspect(file);
+    return Classified([&] {
+        sqlite::Connection db(file);
+        // SQLite opens a file it may not write read-only without a word.
+        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+            throw sqlite::Error(SQLITE_READONLY, "the file is read-only");
+        }
+        bool fresh = false;
+        try {
+            fresh = CheckContents(db);
+        } catch (const sqlite::Error& e) {
+            // A writable file in a folder that is not: SQLite cannot make the log's index.
+            if (e.code() != SQLITE_READONLY) throw;
+            throw sqlite::Error(SQLITE_READONLY,
+                                std::string("its folder is read-only (") + e.what() + ")");
+        }
+        if (QueryText(db, "PRAGMA journal_mode = WAL") != "wal") {
+            throw sqlite::Error(SQLITE_CANTOPEN, "cannot keep a write-ahead log beside the file");
+        }
+        // With WAL, NORMAL cannot corrupt the file and loses no commit when the process dies;
+        // only a power cut may lose the last commits.
+        db.Exec("PRAGMA synchronous = NORMAL");
+        if (fresh) db.Exec(kCreateSchema);
+        return db;
+    });
+}
+
+const char* StorageName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "NULL";
+    }
+}
+
+// One row as this store wrote it, or why it is not.
+std::variant<PrefValue, std::string> Decode(const sqlite::Statement& row) {
     const int64_t kind = row.Int(1);
     const int type = row.Type(2);
     if (kind == kIntKind && type == SQLITE_INTEGER) {
         const int64_t value = row.Int(2);
         if (value >= std::numeric_limits<int32_t>::min() &&
             value <= std::numeric_limits<int32_t>::max()) {
-            return static_cast<int32_t>(value);
+            return PrefValue(static_cast<int32_t>(value));
+        }
+        return "the integer " + std::to_string(value) + " does not fit in 32 bits";
+    }
+    if (kind == kFloatKind && type == SQLITE_FLOAT) {
+        return PrefValue(static_cast<float>(row.Double(2)));
+    }
+    // SQLite has no NaN: it stores one as NULL.
+    if (kind == kFloatKind && type == SQLITE_NULL) {
+        return PrefValue(std::numeric_limits<float>::quiet_NaN());
+    }
+    if (kind == kStringKind && type == SQLITE_TEXT) return PrefValue(row.Text(2));
+    if (row.Type(1) != SQLITE_INTEGER || kind < kIntKind || kind > kStringKind) {
+        const std::string given = row.Type(1) == SQLITE_NULL ? "NULL" : row.Text(1);
+        return "its kind " + given + " is none this store knows";
+    }
+    constexpr const char* kKindNames[] = {"an integer", "a float", "a string"};
+    return std::string("it should hold ") + kKindNames[kind] + " but holds " + StorageName(type);
+}
+
+PrefsRows ReadRows(const sqlite::Connection& db) {
+    PrefsRows rows;
+    sqlite::Statement query(db, "SELECT key, kind, value FROM prefs");
+    while (query.Next()) {
+        std::variant<PrefValue, std::string> value = Decode(query);
+        if (auto* good = std::get_if<PrefValue>(&value)) {
+            rows.good.emplace_back(query.Text(0), std::move(*good));
+        } else {
+            rows.bad.push_back({query.Text(0), std::get<std::string>(std::move(value))});
         }
     }
-    if (kind == kFloatKind && type == SQLITE_FLOAT) return static_cast<float>(row.Double(2));
-    // SQLite has no NaN: it stores one as NULL.
-    if (kind == kFloatKind && type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    if (kind == kStringKind && type == SQLITE_TEXT) return row.Text(2);
-    throw sqlite::Error(SQLITE_CORRUPT, "the value of key \"" + row.Text(0) + "\" is malformed");
+    return rows;
+}
+
+PrefsRows ReadWith(const std::filesystem::path& file, sqlite::OpenMode mode) {
+    sqlite::Connection db(file, mode);
+    return CheckContents(db) ? PrefsRows{} : ReadRows(db);
+}
+
+// Whether a -wal beside the file may hold commits that are not in the file itself.
+bool HasLog(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    std::error_code error;
+    const auto size = std::filesystem::file_size(log, error);
+    return !error && size > 0;
 }
 
 }  // namespace
+
+PrefsRows PrefsDatabase::ReadOnly(const std::filesystem::path& file) {
+    if (!Inspect(file)) throw PrefsOpenError(Fault::Failed, "there is no file to read");
+    return Classified([&] {
+        try {
+            return ReadWith(file, sqlite::OpenMode::ReadOnly);
+        } catch (const sqlite::Error& e) {
+            // Reading a write-ahead-logged file needs its -shm, which a folder that cannot be
+            // written does not let SQLite make. With no log to replay the file alone is exact.
+            const bool noIndex = e.code() == SQLITE_CANTOPEN || e.code() == SQLITE_READONLY;
+            if (!noIndex || HasLog(file)) throw;
+            return ReadWith(file, sqlite::OpenMode::Immutable);
+        }
+    });
+}
 
 PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
     : db_(OpenChecked(file)),
@@ -114,11 +218,8 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file)
       erase_(db_, "DELETE FROM prefs WHERE key = ?1"),
       clear_(db_, "DELETE FROM prefs") {}
 
-std::vector<std::pair<std::string, PrefValue>> PrefsDatabase::ReadAll() const {
-    std::vector<std::pair<std::string, PrefValue>> rows;
-    sqlite::Statement query(db_, "SELECT key, kind, value FROM prefs");
-    while (query.Next()) rows.emplace_back(query.Text(0), Decode(query));
-    return rows;
+PrefsRows PrefsDatabase::ReadAll() const {
+    return Classified([&] { return ReadRows(db_); });
 }
 
 void PrefsDatabase::Write(bool clearAll, std::span<const Change> changes) {

@@ -12,12 +12,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Failures that say nothing against the file itself: it stays where it is, to be used next run.
-bool LeaveInPlace(int code) {
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_FULL ||
-           code == SQLITE_NOMEM;
-}
+using Fault = PrefsOpenError::Fault;
 
 void CheckKey(std::string_view key) {
     if (key.size() > PrefsStore::kMaxKeyBytes) {
@@ -26,54 +21,138 @@ void CheckKey(std::string_view key) {
     }
 }
 
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file, ignored));
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore() = default;
 
 PrefsStore::PrefsStore(fs::path file) : file_(std::move(file)) {
-    auto open = [this]() -> std::optional<sqlite::Error> {
-        try {
-            auto db = std::make_unique<PrefsDatabase>(file_);
-            for (auto& [key, value] : db->ReadAll()) {
-                values_.emplace(std::move(key), std::move(value));
-            }
-            db_ = std::move(db);
-            return std::nullopt;
-        } catch (const sqlite::Error& e) {
-            return e;
-        }
-    };
-
     std::error_code error;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), error);
-    const std::optional<sqlite::Error> failure = open();
-    if (!failure) return;
-
-    const std::string name = file_.string();
-    if (LeaveInPlace(failure->code()) || !fs::exists(fs::symlink_status(file_, error))) {
-        spdlog::error("Stored settings: cannot open {} ({}); settings stay in memory only this run",
-                      name, failure->what());
+    if (error) {
+        spdlog::error(
+            "Stored settings: cannot make the folder {} ({}); settings stay in memory only this "
+            "run",
+            file_.parent_path().string(), error.message());
         return;
     }
+    try {
+        auto db = std::make_unique<PrefsDatabase>(file_);
+        PrefsRows rows = db->ReadAll();
+        db_ = std::move(db);
+        Take(std::move(rows));
+        return;
+    } catch (const PrefsOpenError& e) {
+        switch (e.fault()) {
+            case Fault::Damaged:
+                StartAfresh(e.what());
+                return;
+            case Fault::Refused:
+                spdlog::error(
+                    "Stored settings: {} is not used ({}); it is left as it is and the game plays "
+                    "on defaults, keeping settings in memory only this run",
+                    file_.string(), e.what());
+                return;
+            case Fault::Failed:
+                ReadWithoutWriting(e.what());
+                return;
+        }
+    } catch (const sqlite::Error& e) {
+        ReadWithoutWriting(e.what());
+    }
+}
+
+void PrefsStore::Take(PrefsRows rows) {
+    for (auto& [key, value] : rows.good) values_.emplace(std::move(key), std::move(value));
+    if (rows.bad.empty()) return;
+    const std::string name = file_.string();
+    for (const PrefsRows::Bad& bad : rows.bad) {
+        spdlog::warn("Stored settings: dropped the setting \"{}\" of {}: {}", bad.key, name,
+                     bad.why);
+    }
+    // A file this run cannot write keeps its rows as they are; one it can is repaired, once a
+    // copy holds every row as it was.
+    if (!db_) return;
+    std::error_code error;
+    const std::optional<fs::path> copy = CopyAside(file_, error);
+    if (!copy) {
+        spdlog::error(
+            "Stored settings: could not keep a copy of {} ({}); the dropped settings stay in the "
+            "file",
+            name, error.message());
+        return;
+    }
+    std::vector<PrefsDatabase::Change> erase;
+    for (const PrefsRows::Bad& bad : rows.bad) erase.push_back({bad.key, nullptr});
+    try {
+        db_->Write(false, erase);
+    } catch (const sqlite::Error& e) {
+        spdlog::error("Stored settings: could not remove the dropped settings from {} ({})", name,
+                      e.what());
+    }
+    spdlog::warn("Stored settings: {} as it was, dropped settings included, is kept as {}", name,
+                 copy->string());
+}
+
+void PrefsStore::StartAfresh(const std::string& why) {
+    const std::string name = file_.string();
+    std::error_code error;
     const std::optional<fs::path> aside = MoveAside(file_, error);
     if (!aside) {
         spdlog::error(
             "Stored settings: {} is unusable ({}) and could not be moved aside ({}); it is left as "
             "it is and settings stay in memory only this run",
-            name, failure->what(), error.message());
+            name, why, error.message());
         return;
     }
     spdlog::warn("Stored settings: {} is unusable ({}); moved it to {} and starting empty", name,
-                 failure->what(), aside->string());
-    if (const std::optional<sqlite::Error> again = open()) {
+                 why, aside->string());
+    try {
+        db_ = std::make_unique<PrefsDatabase>(file_);
+    } catch (const std::runtime_error& e) {  // PrefsOpenError, or sqlite::Error preparing it
         spdlog::error(
             "Stored settings: cannot create {} ({}); settings stay in memory only this run", name,
-            again->what());
+            e.what());
     }
+}
+
+void PrefsStore::ReadWithoutWriting(const std::string& why) {
+    const std::string name = file_.string();
+    if (!Exists(file_)) {
+        spdlog::error(
+            "Stored settings: cannot create {} ({}); settings stay in memory only this run", name,
+            why);
+        return;
+    }
+    try {
+        Take(PrefsDatabase::ReadOnly(file_));
+    } catch (const PrefsOpenError& e) {
+        if (e.fault() == Fault::Damaged) {
+            StartAfresh(e.what());
+            return;
+        }
+        spdlog::error(
+            "Stored settings: cannot open {} ({}; reading it: {}); it is left as it is and the "
+            "game plays on defaults, keeping settings in memory only this run",
+            name, why, e.what());
+        return;
+    }
+    spdlog::warn(
+        "Stored settings: {} cannot be written ({}); the game plays on from the {} settings read "
+        "and keeps its changes in memory only this run",
+        name, why, values_.size());
 }
 
 PrefsStore::~PrefsStore() {
     Commit();
+    if (HasUnsavedChanges()) {
+        spdlog::error("Stored settings: the last changes could not be saved to {} and are lost",
+                      file_.string());
+    }
 }
 
 template <class T>
@@ -158,21 +237,24 @@ void PrefsStore::Commit() {
         try {
             db_->Write(cleared_, changes);
         } catch (const sqlite::Error& e) {
-            // Once per outage: commits come every frame.
-            if (!commitFailing_) {
+            // Commits come every frame: each cause is told once until a save works again.
+            if (failureCauses_.insert(e.code()).second) {
                 spdlog::error("Stored settings: cannot save {} ({}); keeping the changes to retry",
                               file_.string(), e.what());
             }
-            commitFailing_ = true;
             return;
         }
-        if (commitFailing_) {
+        if (!failureCauses_.empty()) {
             spdlog::info("Stored settings: saving to {} works again", file_.string());
         }
-        commitFailing_ = false;
+        failureCauses_.clear();
     }
     dirty_.clear();
     cleared_ = false;
+}
+
+bool PrefsStore::HasUnsavedChanges() const {
+    return cleared_ || !dirty_.empty();
 }
 
 std::vector<std::pair<std::string, PrefValue>> PrefsStore::All() const {

@@ -25,20 +25,28 @@ struct PrefsError : std::runtime_error {
 };
 
 class PrefsDatabase;
+struct PrefsRows;
 
 class PrefsStore {
 public:
     static constexpr std::size_t kMaxKeyBytes = 1024;
     static constexpr std::size_t kMaxStringBytes = 1024 * 1024;
 
-    // Opens or creates the settings file. Never throws: a file that cannot be opened or is not a
-    // sound settings database is renamed to "<file>.corrupt-YYYYMMDD-HHMMSS" (with its -wal and
-    // -shm) and the store starts empty on a fresh file. When that fails too, or the file is held
-    // by another process, the store keeps its settings in memory only for this run.
+    // Opens or creates the settings file. Never throws, and never loses a committed value:
+    // - a damaged file (not a database, failing its integrity check, another schema) is renamed
+    //   to "<file>.corrupt-YYYYMMDD-HHMMSS" (with its -wal and -shm) and the store starts empty
+    //   on a fresh file;
+    // - rows this store would never have written are dropped and logged, the file copied aside
+    //   under that name first, and the good rows kept;
+    // - a file that reads but cannot be written (read-only file, folder or disk; a full disk) is
+    //   read, and the store keeps its changes in memory only for this run;
+    // - a file that cannot be read (no rights, a pipe or a folder in its place, held by another
+    //   process) is left alone and the store starts empty in memory only.
+    // Each case is logged once.
     explicit PrefsStore(std::filesystem::path file);
     // A store in memory only.
     PrefsStore();
-    // Commits what is pending.
+    // Commits what is pending; logs an error when that fails.
     ~PrefsStore();
 
     PrefsStore(const PrefsStore&) = delete;
@@ -60,8 +68,11 @@ public:
     void DeleteAll();
 
     // Writes every change since the last commit in one transaction. When the write fails it logs
-    // and keeps the changes for the next Commit.
+    // (once for each cause until a commit works again) and keeps the changes for the next Commit.
+    // A store in memory only drops them.
     void Commit();
+    // Whether changes wait for a commit that can write them: a store in memory only has none.
+    bool HasUnsavedChanges() const;
 
     // Every setting, sorted by key.
     std::vector<std::pair<std::string, PrefValue>> All() const;
@@ -77,6 +88,9 @@ public:
     std::function<void(std::string_view key, const PrefValue* value)> onChange;
 
 private:
+    void Take(PrefsRows rows);
+    void StartAfresh(const std::string& why);
+    void ReadWithoutWriting(const std::string& why);
     template <class T>
     T Get(std::string_view key, T def) const;
     void Set(std::string_view key, PrefValue value);
@@ -85,8 +99,8 @@ private:
     std::unique_ptr<PrefsDatabase> db_;
     std::map<std::string, PrefValue, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;  // keys set or deleted since the last commit
-    bool cleared_ = false;        // DeleteAll since the last commit: every stored row goes first
-    bool commitFailing_ = false;  // the last commit failed: log again only once it recovers
+    bool cleared_ = false;         // DeleteAll since the last commit: every stored row goes first
+    std::set<int> failureCauses_;  // SQLite codes told since the last commit that worked
 };
 
 }  // namespace engine

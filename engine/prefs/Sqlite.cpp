@@ -11,12 +11,47 @@ Error MakeError(sqlite3* db, int rc, std::string_view doing) {
     return Error(rc & 0xff, what);
 }
 
+// "file:" and the path with every byte outside a safe set percent-encoded, so that a "?" or a
+// "#" in a folder name is not read as the start of the URI's parameters.
+std::string FileUri(const std::filesystem::path& file, std::string_view parameters) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool safe = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                          (byte >= '0' && byte <= '9') || c == '/' || c == '.' || c == '-' ||
+                          c == '_' || c == '~';
+        if (safe) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    uri += '?';
+    uri += parameters;
+    return uri;
+}
+
 }  // namespace
 
-Connection::Connection(const std::filesystem::path& file) {
+Connection::Connection(const std::filesystem::path& file, OpenMode mode) {
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    switch (mode) {
+        case OpenMode::ReadWriteCreate:
+            rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+            break;
+        case OpenMode::ReadOnly:
+            rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+            break;
+        case OpenMode::Immutable:
+            rc = sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            break;
+    }
     db_.reset(db);  // SQLite hands out a handle even when opening fails; it must be closed
     if (rc != SQLITE_OK) throw MakeError(db, rc, "open");
     sqlite3_extended_result_codes(db, 1);

@@ -23,10 +23,21 @@ private:
     int code_;
 };
 
-// An open read-write connection; the file is created if missing.
+// How a connection opens its file.
+enum class OpenMode {
+    ReadWriteCreate,  // read-write, the file created if missing; read-only if SQLite must
+    ReadOnly,
+    // Read-only, and SQLite takes the file to be unchanging: no locks, no -shm, and any -wal
+    // ignored. The one way to read a write-ahead-logged file in a folder that cannot be
+    // written, and exact only while no -wal holds commits.
+    Immutable,
+};
+
+// An open connection to a database file.
 class Connection {
 public:
-    explicit Connection(const std::filesystem::path& file);
+    explicit Connection(const std::filesystem::path& file,
+                        OpenMode mode = OpenMode::ReadWriteCreate);
     sqlite3* get() const { return db_.get(); }
     // Runs statements that yield no rows.
     void Exec(const char* sql) const;

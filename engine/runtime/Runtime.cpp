@@ -40,12 +40,17 @@ Runtime::Runtime(RuntimeOptions options)
     if (options.registerScenes) options.registerScenes(engine_);
 }
 
-Runtime::~Runtime() {
+bool Runtime::Close() {
     captures_.FailAll("the app is closing before the frame was drawn");
     ScreenCaptures::Install(nullptr);
     engine_.Shutdown();
     WallClock::Install(nullptr);
     prefs_->Commit();
+    return !prefs_->HasUnsavedChanges();
+}
+
+Runtime::~Runtime() {
+    Close();
     Host::Install(nullptr);
     Prefs::Install(nullptr);
 }

@@ -35,8 +35,13 @@ struct RuntimeOptions {
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options);
-    ~Runtime();  // commits the stored settings
+    ~Runtime();  // calls Close, which may have been called already
     Runtime(const Runtime&) = delete;
+
+    // Ends the run: fails the shares still waiting, destroys every object and commits the
+    // stored settings. False when changes could not be saved (the store has logged why). A
+    // second call only retries the commit.
+    bool Close();
 
     Engine& engine() { return engine_; }
     PrefsStore& prefs() { return *prefs_; }

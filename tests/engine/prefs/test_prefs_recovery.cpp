@@ -1,9 +1,12 @@
 // PrefsStore on files it cannot use: moved aside, never overwritten, never a crash.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <functional>
@@ -31,8 +34,22 @@ fs::path WithSuffix(fs::path path, const char* suffix) {
 }
 
 // Runs SQL on the file with plain SQLite, the way another program would.
-void RunSql(const fs::path& file, const char* sql) {
-    engine::sqlite::Connection(file).Exec(sql);
+void RunSql(const fs::path& file, const std::string& sql) {
+    engine::sqlite::Connection(file).Exec(sql.c_str());
+}
+
+int64_t CountRows(const fs::path& file) {
+    engine::sqlite::Connection db(file, engine::sqlite::OpenMode::ReadOnly);
+    engine::sqlite::Statement count(db, "SELECT count(*) FROM prefs");
+    return count.Next() ? count.Int(0) : -1;
+}
+
+size_t Occurrences(const std::string& text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 bool AllDigits(std::string_view text) {
@@ -92,11 +109,6 @@ const std::vector<BadFile>& BadFiles() {
              std::string bytes = ReadBytes(file);
              bytes.replace(4096, 4096, std::string(4096, '\x5a'));
              WriteBytes(file, bytes);
-         }},
-        {"a value of the wrong kind",
-         [](const fs::path& file) {
-             PrefsStore(file).SetInt("Coin", 1);
-             RunSql(file, "UPDATE prefs SET value = 'one' WHERE key = 'Coin'");
          }},
     };
     return files;
@@ -214,6 +226,99 @@ TEST_F(PrefsRecoveryTest, AFailedCommitKeepsItsChangesForTheNextCommit) {
     PrefsStore reader(file);
     EXPECT_EQ(reader.GetInt("added"), 2);
     EXPECT_FALSE(reader.HasKey("deleted"));
+}
+
+TEST_F(PrefsRecoveryTest, BadRowsAreDroppedAndToldTheGoodOnesKeptAndTheFileCopiedFirst) {
+    {
+        PrefsStore store(file);
+        store.SetInt("Coin", 4321);
+        store.SetFloat("volume", 0.5f);
+        store.SetString("name", "小明");
+    }
+    struct BadRow {
+        const char* row;
+        const char* key;
+        const char* why;
+    };
+    const std::vector<BadRow> bad = {
+        {"('big', 0, 5000000000)", "big", "the integer 5000000000 does not fit in 32 bits"},
+        {"('nothing', 0, NULL)", "nothing", "it should hold an integer but holds NULL"},
+        {"('strange', 7, 1)", "strange", "its kind 7 is none this store knows"},
+        {"('spelled', 0, 'one')", "spelled", "it should hold an integer but holds a text"},
+        {"('blank', 2, NULL)", "blank", "it should hold a string but holds NULL"},
+        {"('worded', 1, 'half')", "worded", "it should hold a float but holds a text"},
+    };
+    for (const BadRow& row : bad) RunSql(file, std::string("INSERT INTO prefs VALUES ") + row.row);
+    const std::string original = ReadBytes(file);
+
+    {
+        LogCapture log;
+        PrefsStore store(file);
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.GetInt("Coin"), 4321);
+        EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+        EXPECT_EQ(store.GetString("name"), "小明");
+        EXPECT_EQ(store.All().size(), 3u);
+        for (const BadRow& row : bad) {
+            EXPECT_THAT(log.text(), HasSubstr("\"" + std::string(row.key) + "\" of " +
+                                              file.string() + ": " + row.why));
+        }
+        const std::vector<std::string> aside = AsideNames(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(dir / aside[0]), original);
+        EXPECT_THAT(log.text(), HasSubstr("dropped settings included, is kept as " +
+                                          (dir / aside[0]).string()));
+    }
+    EXPECT_EQ(CountRows(file), 3);
+
+    // The file was repaired: the next start has nothing to say.
+    LogCapture log;
+    PrefsStore again(file);
+    EXPECT_EQ(again.All().size(), 3u);
+    EXPECT_EQ(log.text(), "");
+    EXPECT_EQ(AsideNames(dir).size(), 1u);
+}
+
+// A file that may not grow (a full disk, a file size limit) fails its saves until it can again.
+TEST_F(PrefsRecoveryTest, EachCauseOfAFailedSaveIsToldOnceAndChangesLostAtCloseAreTold) {
+    const std::string log = prefs_test::AsOrdinaryUser(dir, [&] {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG instead
+        auto limitFileSize = [](rlim_t bytes) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        LogCapture capture;
+        {
+            PrefsStore store(file);
+            store.SetInt("Coin", 1);
+            store.Commit();
+            limitFileSize(64 * 1024);
+            store.SetString("big", std::string(200 * 1024, 'b'));
+            for (int i = 0; i < 3; ++i) store.Commit();
+            {
+                engine::sqlite::Connection writer(file);
+                writer.Exec("BEGIN IMMEDIATE");
+                for (int i = 0; i < 3; ++i) store.Commit();
+            }
+            for (int i = 0; i < 3; ++i) store.Commit();
+            limitFileSize(RLIM_INFINITY);
+            store.Commit();
+            if (store.HasUnsavedChanges()) return std::string("the save did not recover");
+            limitFileSize(64 * 1024);
+            store.SetString("bigger", std::string(400 * 1024, 'c'));
+        }
+        return capture.text();
+    });
+    EXPECT_EQ(Occurrences(log, "[error] Stored settings: cannot save"), 3u) << log;
+    EXPECT_EQ(Occurrences(log, "database is locked"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "works again"), 1u) << log;
+    EXPECT_EQ(Occurrences(
+                  log, "the last changes could not be saved to " + file.string() + " and are lost"),
+              1u)
+        << log;
+    EXPECT_EQ(PrefsStore(file).GetString("big").size(), 200u * 1024);
 }
 
 }  // namespace
