@@ -60,7 +60,7 @@ public:
 
     // Record slots.
     // Reloads TheRecordNumber from the store (ten zeros when nothing is stored; nothing written).
-    // A malformed stored array throws PrefsFormatError and leaves the copy as it was.
+    // A malformed piece of the stored array reads as 0; the next SetRecordSlot repairs it.
     static void ReloadRecordNumber();
     // The slot's value; 0 for a slot past the end of a shorter stored array.
     static int32_t RecordSlot(size_t slot);

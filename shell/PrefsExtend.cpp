@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <system_error>
 
 using engine::Prefs;
@@ -46,50 +47,70 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
-[[noreturn]] void Malformed(std::string_view key, std::string_view piece, std::string_view what) {
-    throw PrefsFormatError("stored array \"" + std::string(key) + "\" holds \"" +
-                           std::string(piece) + "\", which is not " + std::string(what));
+// A piece as the log shows it: a damaged value may be long, or hold line breaks.
+std::string Excerpt(std::string_view piece) {
+    constexpr size_t kShown = 40;
+    std::string shown;
+    for (char c : piece.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    if (piece.size() > kShown) shown += "...";
+    return shown;
 }
 
-// Parses every piece of the stored array, or gives nothing when the key is missing.
+// Parses every piece of the stored array, or gives nothing when the key is missing. A piece
+// that is not of the type (only a damaged file holds one) reads as zero, told in one line for
+// the whole array; the array's next write stores the zero and so repairs it.
 template <class T, class Parse>
-std::vector<T> Read(std::string_view key, Parse parse) {
+std::vector<T> Read(std::string_view key, Parse parse, std::string_view what,
+                    std::string_view zero = "0") {
     std::vector<T> out;
     if (!Prefs::HasKey(key)) return out;
-    for (const std::string& piece : Split(Prefs::GetString(key), kNumberSeparator))
-        out.push_back(parse(key, piece));
+    size_t malformed = 0;
+    std::string first;
+    for (const std::string& piece : Split(Prefs::GetString(key), kNumberSeparator)) {
+        const std::optional<T> value = parse(piece);
+        if (!value && malformed++ == 0) first = Excerpt(piece);
+        out.push_back(value.value_or(T{}));
+    }
+    if (malformed) {
+        engine::log::Warn(
+            "stored array \"{}\": {} of its {} pieces are not {} (the first: \"{}\"); they read "
+            "as {}",
+            key, malformed, out.size(), what, first, zero);
+    }
     return out;
 }
 
 template <class T>
-T ParseNumber(std::string_view key, std::string_view piece, std::string_view what) {
+std::optional<T> ParseNumber(std::string_view piece) {
     T value{};
     auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (piece.empty() || error != std::errc{} || end != piece.data() + piece.size())
-        Malformed(key, piece, what);
+        return std::nullopt;
     return value;
-}
-
-int32_t ParseInt(std::string_view key, std::string_view piece) {
-    return ParseNumber<int32_t>(key, piece, "a 32-bit integer");
-}
-
-float ParseFloat(std::string_view key, std::string_view piece) {
-    return ParseNumber<float>(key, piece, "a number");
 }
 
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool ParseBool(std::string_view key, std::string_view piece) {
+std::optional<bool> ParseBool(std::string_view piece) {
     auto is = [&](std::string_view word) {
         return std::equal(piece.begin(), piece.end(), word.begin(), word.end(),
                           [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
     };
     if (is("true")) return true;
     if (is("false")) return false;
-    Malformed(key, piece, "True or False");
+    return std::nullopt;
 }
 
 std::string FormatFloat(float value) {
@@ -106,7 +127,7 @@ bool PrefsExtend::SetIntArray(std::string_view key, const std::vector<int32_t>& 
 }
 
 std::vector<int32_t> PrefsExtend::GetIntArray(std::string_view key) {
-    return Read<int32_t>(key, ParseInt);
+    return Read<int32_t>(key, ParseNumber<int32_t>, "32-bit integers");
 }
 
 std::vector<int32_t> PrefsExtend::GetIntArray(std::string_view key, int32_t defaultValue,
@@ -120,7 +141,7 @@ bool PrefsExtend::SetFloatArray(std::string_view key, const std::vector<float>& 
 }
 
 std::vector<float> PrefsExtend::GetFloatArray(std::string_view key) {
-    return Read<float>(key, ParseFloat);
+    return Read<float>(key, ParseNumber<float>, "numbers");
 }
 
 std::vector<float> PrefsExtend::GetFloatArray(std::string_view key, float defaultValue,
@@ -135,7 +156,7 @@ bool PrefsExtend::SetBoolArray(std::string_view key, const std::vector<bool>& bo
 }
 
 std::vector<bool> PrefsExtend::GetBoolArray(std::string_view key) {
-    return Read<bool>(key, ParseBool);
+    return Read<bool>(key, ParseBool, "True or False", "False");
 }
 
 std::vector<bool> PrefsExtend::GetBoolArray(std::string_view key, bool defaultValue,

@@ -8,16 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A stored array holds a piece that is not of its type. Only the Set operations write these keys,
-// so this means the store was edited from outside; the reading step stops with this error.
-struct PrefsFormatError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class PrefsExtend {
 public:
@@ -25,8 +18,9 @@ public:
 
     // Every Set returns false, storing nothing, for an empty array or when the store refuses the
     // value (engine::PrefsError, logged). Every Get of a missing key gives an empty array, or
-    // `defaultSize` copies of `defaultValue` for the forms that take them; Gets store nothing and
-    // throw PrefsFormatError for a malformed piece.
+    // `defaultSize` copies of `defaultValue` for the forms that take them; Gets store nothing.
+    // Only the Sets write these keys, so a piece not of its type means a damaged file: it reads
+    // as 0 (False), with one warning naming the key, and the rest of the array reads as stored.
     static bool SetIntArray(std::string_view key, const std::vector<int32_t>& intArray);
     static std::vector<int32_t> GetIntArray(std::string_view key);
     static std::vector<int32_t> GetIntArray(std::string_view key, int32_t defaultValue,

@@ -30,8 +30,7 @@ public:
     engine::Ref<engine::GameObject> BackmenuButton;  // "VRDN": MainCanvas/BackmenuButton
 
     // Reloads the record slots, sets the time scale to 1 and, unless noHost, asks for owed
-    // payments (hubs only) and for the video and comment switches. A malformed stored record
-    // array stops this step with PrefsFormatError (logged by the engine); answers still arrive.
+    // payments (hubs only) and for the video and comment switches.
     void Awake() override;
     void Start() override;
     // The phone's back key (Escape) asks GameExit.

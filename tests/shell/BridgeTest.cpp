@@ -339,14 +339,12 @@ TEST_F(Bridge, GrantsStopAtTheLargestBalance) {
     EXPECT_EQ(GlobalValue::Coin(), 2147483647);
 }
 
-TEST_F(Bridge, AMalformedRecordArrayStopsTheBridgesStartUpButNotTheApp) {
-    Prefs::SetString("TheRecordNumber", "0|x");
+TEST_F(Bridge, AMalformedRecordArrayReadsAsZerosAndTheStartUpGoesOn) {
+    Prefs::SetString("TheRecordNumber", "0|x|0|0|0|0|1|0|0|0");
     engine::log::Capture capture;
     app.Load("Bare");
-    app.Frames(5);
-    EXPECT_TRUE(capture.Contains("Service.Awake on 'Main Camera' failed: stored array"));
-    EXPECT_TRUE(app.TakeMethods().empty());
-    app.Post("GetUIType", "2");  // the bridge still takes answers
-    app.Frames(1);
-    EXPECT_EQ(GlobalValue::UITpyeAppear(), 2);
+    EXPECT_TRUE(capture.Contains("stored array \"TheRecordNumber\": 1 of its 10 pieces"));
+    EXPECT_EQ(GlobalValue::TheRecordNumber, (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(app.TakeMethods(),
+              (std::vector<std::string>{"get_Show_Video_Button", "get_Show_Cm_Button"}));
 }

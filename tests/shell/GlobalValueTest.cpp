@@ -80,11 +80,14 @@ TEST_F(GlobalValueTest, AShortStoredRecordArrayIsPaddedWhenAFarSlotIsSet) {
     EXPECT_EQ(Prefs::GetString("TheRecordNumber"), "1|0|0|0|0|0|1|0|0|0");
 }
 
-TEST_F(GlobalValueTest, AMalformedRecordArrayThrowsAndKeepsTheCopy) {
-    GlobalValue::TheRecordNumber = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-    Prefs::SetString("TheRecordNumber", "0|zero");
-    EXPECT_THROW(GlobalValue::ReloadRecordNumber(), PrefsFormatError);
-    EXPECT_EQ(GlobalValue::RecordSlot(6), 1);
+TEST_F(GlobalValueTest, AMalformedRecordPieceReadsAsZeroAndTheNextWriteRepairsTheArray) {
+    Prefs::SetString("TheRecordNumber", "1|zero|0|0|0|0|0|0|0|0");
+    engine::log::Capture capture;
+    GlobalValue::ReloadRecordNumber();
+    EXPECT_EQ(GlobalValue::TheRecordNumber, (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(capture.Contains("stored array \"TheRecordNumber\""));
+    GlobalValue::SetRecordSlot(6, 1);
+    EXPECT_EQ(Prefs::GetString("TheRecordNumber"), "1|0|0|0|0|0|1|0|0|0");
 }
 
 TEST_F(GlobalValueTest, AMissingLuckyDrawTimeBecomesYesterdayAndIsStored) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "shell/GlobalValue.h"
@@ -77,6 +78,37 @@ TEST(Hub1, Game5StaysLockedBehindTheRatingUntilTheAppIsRated) {
     EXPECT_FALSE(Active(app, "Game5Lock"));
     app.Press("OnGame5");
     EXPECT_EQ(app.scene(), "scene");
+}
+
+// A damaged record array once stopped the hub's start: no coins shown, no host asked, and the
+// rating that unlocks game 5 could never be stored.
+TEST(Hub1, ADamagedRecordArrayReadsAsZerosAndTheHubWorksAndRepairsIt) {
+    ShellApp app;
+    GlobalValue::Coin(4321);
+    Prefs::SetString("TheRecordNumber", "0|0|x|0|0|0|0|0|0|0");
+    engine::log::Capture capture;
+    app.Load("GameStart1");
+    EXPECT_TRUE(capture.Contains("stored array \"TheRecordNumber\""));
+    EXPECT_EQ(TextOf(app, "CoinShowText"), "4321");
+    EXPECT_EQ(app.TakeMethods(),
+              (std::vector<std::string>{"check_Budan_Now", "get_Show_Video_Button",
+                                        "get_Show_Cm_Button", "checkSendFlag_Again"}));
+
+    app.Press("OpenShop");
+    app.Press("CallPay1");
+    app.Post("GetPayCallback", "true");
+    app.Frames(1);
+    EXPECT_EQ(TextOf(app, "CoinShowText"), "4821");  // pack 1 is 500 coins
+    app.Press("CloseShop");
+
+    app.Post("GetValueOfCommentCallback", "1");
+    app.Frames(1);
+    EXPECT_TRUE(Active(app, "Game5Lock"));
+    app.Press("OnGame5");
+    app.Post("GetCmCallback", "true");
+    app.Frames(1);
+    EXPECT_FALSE(Active(app, "Game5Lock"));
+    EXPECT_EQ(Prefs::GetString("TheRecordNumber"), "1|0|0|0|0|0|1|0|0|0");
 }
 
 TEST(Hub1, TheCoinShopPaysEachPackWithItsItemIndex) {

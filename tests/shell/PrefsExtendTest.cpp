@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 using engine::Prefs;
 using Ints = std::vector<int32_t>;
@@ -98,28 +99,50 @@ TEST_F(PrefsExtendTest, AValueTheStoreRefusesIsReportedAsFalseAndKeepsTheOldOne)
     EXPECT_TRUE(capture.Contains("array under \"big\" not stored"));
 }
 
-TEST_F(PrefsExtendTest, AMalformedStoredPieceStopsTheReadWithAClearError) {
+TEST_F(PrefsExtendTest, AMalformedPieceReadsAsZeroWithOneLineNamingTheKey) {
     struct Case {
         const char* stored;
-        std::function<void()> read;
-        const char* message;
+        std::function<std::string()> read;
+        const char* reads;
+        const char* says;
     };
+    auto text = [](const auto& values) { return testing::PrintToString(values); };
     const std::vector<Case> cases = {
-        {"1|x|3", [] { PrefsExtend::GetIntArray("k"); }, "holds \"x\", which is not a 32-bit"},
-        {"1|99999999999", [] { PrefsExtend::GetIntArray("k", 0, 10); }, "\"99999999999\""},
-        {"", [] { PrefsExtend::GetIntArray("k"); }, "holds \"\""},
-        {"1.5|1,5", [] { PrefsExtend::GetFloatArray("k"); }, "\"1,5\", which is not a number"},
-        {"True|yes", [] { PrefsExtend::GetBoolArray("k"); }, "\"yes\", which is not True or"},
-        {"1|2|x", [] { PrefsExtend::GetVector3("k"); }, "\"x\""},
+        {"1|x|3", [&] { return text(PrefsExtend::GetIntArray("k")); }, "{ 1, 0, 3 }",
+         "1 of its 3 pieces are not 32-bit integers (the first: \"x\"); they read as 0"},
+        {"1|99999999999|y", [&] { return text(PrefsExtend::GetIntArray("k", 7, 10)); },
+         "{ 1, 0, 0 }", "2 of its 3 pieces are not 32-bit integers (the first: \"99999999999\")"},
+        {"", [&] { return text(PrefsExtend::GetIntArray("k")); }, "{ 0 }", "the first: \"\""},
+        {"1.5|1,5", [&] { return text(PrefsExtend::GetFloatArray("k")); }, "{ 1.5, 0 }",
+         "not numbers (the first: \"1,5\")"},
+        {"True|yes", [&] { return text(PrefsExtend::GetBoolArray("k")); }, "{ true, false }",
+         "not True or False (the first: \"yes\"); they read as False"},
+        {"1|2|x",
+         [&] {
+             const engine::Vector3 v = PrefsExtend::GetVector3("k");
+             return text(std::vector<float>{v.x, v.y, v.z});
+         },
+         "{ 1, 2, 0 }", "\"x\""},
+        {"1|a\nb", [&] { return text(PrefsExtend::GetIntArray("k")); }, "{ 1, 0 }",
+         "(the first: \"a\\x0ab\")"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
         Prefs::SetString("k", c.stored);
-        try {
-            c.read();
-            ADD_FAILURE() << c.stored << " read without an error";
-        } catch (const PrefsFormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("stored array \"k\""), std::string::npos);
-        }
+        engine::log::Capture capture;
+        EXPECT_EQ(c.read(), c.reads);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_TRUE(capture.Contains("stored array \"k\": ")) << capture.lines()[0];
+        EXPECT_TRUE(capture.Contains(c.says)) << capture.lines()[0];
+        EXPECT_EQ(Prefs::GetString("k"), c.stored);  // a read changes nothing
     }
+}
+
+TEST_F(PrefsExtendTest, ALongMalformedPieceIsCutInTheLog) {
+    Prefs::SetString("k", "1|" + std::string(5000, 'z'));
+    engine::log::Capture capture;
+    EXPECT_EQ(PrefsExtend::GetIntArray("k"), (Ints{1, 0}));
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_LT(capture.lines()[0].size(), 300u);
+    EXPECT_TRUE(capture.Contains(std::string(40, 'z') + "...\""));
 }
