@@ -10,10 +10,12 @@
 #include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/DefaultPrefsFile.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/MessageBox.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/Window.h"
@@ -25,6 +27,9 @@
 #include <iostream>
 
 namespace {
+
+constexpr int kExitDataFolderInUse = 3;
+constexpr int kExitNotSaved = 4;
 
 // Where a replay's shared pictures go instead of the player's pictures folder; gone at exit.
 class ReplayPictures {
@@ -161,13 +166,8 @@ int RunWindow(engine::Window& window, arcade::AppOptions o,
     return 0;
 }
 
-int RunHeadlessModes(arcade::AppOptions o, bool tour, std::optional<engine::Recording> replay) {
-    o.host = HostName(o, false);
-    arcade::DesktopHost* desktop = nullptr;  // headless, its screens show in the screenshots
-    std::optional<ReplayPictures> pictures;
-    if (o.replay) pictures.emplace();
-    engine::Runtime runtime(
-        MakeRuntimeOptions(o, false, &desktop, pictures ? &*pictures : nullptr));
+int RunHeadlessIn(engine::Runtime& runtime, const arcade::AppOptions& o, bool tour,
+                  std::optional<engine::Recording> replay, arcade::DesktopHost* desktop) {
     runtime.audio().SetBackend(std::make_unique<engine::SilentBackend>(true));
     if (o.replay)
         engine::log::Info("replay of {}: the stored settings are the recording's, in memory",
@@ -199,6 +199,41 @@ int RunHeadlessModes(arcade::AppOptions o, bool tour, std::optional<engine::Reco
     return RunHeadless(runtime, o, session);
 }
 
+int RunHeadlessModes(arcade::AppOptions o, bool tour, std::optional<engine::Recording> replay) {
+    o.host = HostName(o, false);
+    arcade::DesktopHost* desktop = nullptr;  // headless, its screens show in the screenshots
+    std::optional<ReplayPictures> pictures;
+    if (o.replay) pictures.emplace();
+    engine::Runtime runtime(
+        MakeRuntimeOptions(o, false, &desktop, pictures ? &*pictures : nullptr));
+    const int code = RunHeadlessIn(runtime, o, tour, std::move(replay), desktop);
+    // A run whose last changes never reached the disk did not do what it was asked.
+    return runtime.Close() || code != 0 ? code : kExitNotSaved;
+}
+
+// One copy of the app a data folder: a second would save its own view of the settings over the
+// first one's grants. Says so, in a box when a window was asked for, and gives false when
+// another copy holds the folder.
+bool DataFolderFree(const engine::DataFolderLock& lock, bool windowed) {
+    using Outcome = engine::DataFolderLock::Outcome;
+    const std::string folder = lock.file().parent_path().string();
+    if (lock.outcome() == Outcome::Unlockable) {
+        engine::log::Warn(
+            "data folder: cannot lock {} ({}); a second copy of the app on {} would go unseen",
+            lock.file().string(), lock.why(), folder);
+    }
+    if (lock.outcome() != Outcome::InUse) return true;
+    const std::string holder =
+        lock.holder() ? " (process " + std::to_string(lock.holder()) + ")" : std::string();
+    const std::string text = "Another copy of Pocket Arcade" + holder +
+                             " is running on the data folder " + folder +
+                             ". Close it first, or start this one with --data-dir naming another "
+                             "folder.";
+    std::cerr << "error: " << text << "\n";
+    if (windowed) engine::ShowErrorBox("Pocket Arcade", text);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +250,10 @@ int main(int argc, char** argv) {
     engine::RegisterSynthClips();
 
     const bool headless = o.headless || o.drive || o.tour;
+    // A replay keeps its settings in memory: it leaves the folder to a copy playing on it.
+    std::optional<engine::DataFolderLock> lock;
+    if (!o.replay) lock.emplace(engine::DefaultPrefsFile(o.dataDir).parent_path());
+    if (lock && !DataFolderFree(*lock, !headless)) return kExitDataFolderInUse;
     if (!headless) {
         if (auto window = engine::Window::Open()) return RunWindow(*window, o, std::move(replay));
         const bool tour = !o.frames && !o.scene && !o.replay && !o.record && !o.digest;

@@ -1,0 +1,13 @@
+#include "engine/sdl/MessageBox.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    // SDL allows this before SDL_Init and without a window.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) ==
+           0;
+}
+
+}  // namespace engine
