@@ -1,5 +1,7 @@
 #include "engine/art/Canvas2D.h"
 
+#include "engine/art/CairoSurface.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -266,6 +268,11 @@ Path StrokeOutline(std::vector<Point> pts, bool closed, float hw, LineCap cap) {
 }
 
 thread_local float threadPaintScale = 1;
+thread_local PaintBackend threadBackend = PaintBackend::Ours;
+
+bool UseCairo() {
+    return threadBackend == PaintBackend::Cairo;
+}
 
 float Hash01(int x, int y, uint32_t salt) {
     uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^
@@ -309,6 +316,14 @@ PaintScaleScope::~PaintScaleScope() {
     threadPaintScale = previous_;
 }
 
+PaintBackendScope::PaintBackendScope(PaintBackend backend) : previous_(threadBackend) {
+    threadBackend = backend;
+}
+
+PaintBackendScope::~PaintBackendScope() {
+    threadBackend = previous_;
+}
+
 int ScaledPixels(int canvasPixels, float scale) {
     if (canvasPixels <= 0) return 0;
     if (!(scale > 0 && scale < 1)) return canvasPixels;
@@ -324,8 +339,10 @@ Canvas2D::Canvas2D(int canvasWidth, int canvasHeight, int pixelWidth, int pixelH
       canvasHeight_(std::max(canvasHeight, 0)),
       width_(std::max(pixelWidth, 0)),
       height_(std::max(pixelHeight, 0)),
-      reservation_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4 * sizeof(float)),
-      px_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0.0f) {
+      reservation_(static_cast<size_t>(width_) * static_cast<size_t>(height_) *
+                   (UseCairo() ? 4 : 4 * sizeof(float))),
+      px_(UseCairo() ? 0 : static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0.0f) {
+    if (UseCairo()) cairo_ = std::make_unique<CairoSurface>(width_, height_);
     // Each axis gets its own factor, so the canvas size maps onto whole pixels exactly.
     if (width_ != canvasWidth_ || height_ != canvasHeight_)
         base_ = Affine::Scaling(static_cast<float>(width_) / static_cast<float>(canvasWidth_),
@@ -335,6 +352,17 @@ Canvas2D::Canvas2D(int canvasWidth, int canvasHeight, int pixelWidth, int pixelH
 
 Canvas2D::Canvas2D(const Picture& picture)
     : Canvas2D(picture.shownWidth(), picture.shownHeight(), picture.width, picture.height) {
+    if (cairo_) {
+        if (picture.pixels.size() != static_cast<size_t>(width_) * height_) return;
+        std::vector<uint32_t> pre(picture.pixels.size());
+        for (size_t i = 0; i < pre.size(); ++i) {
+            const uint32_t p = picture.pixels[i], a = p >> 24;
+            auto m = [a](uint32_t v) { return (v * a + 127) / 255; };
+            pre[i] = a << 24 | m((p >> 16) & 0xff) << 16 | m((p >> 8) & 0xff) << 8 | m(p & 0xff);
+        }
+        cairo_->SetPremultiplied(pre);
+        return;
+    }
     if (picture.pixels.size() != px_.size() / 4) return;
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
         const Rgba c = Rgba::FromArgb(picture.pixels[i]);
@@ -345,12 +373,16 @@ Canvas2D::Canvas2D(const Picture& picture)
     }
 }
 
+Canvas2D::~Canvas2D() = default;
+
 void Canvas2D::Save() {
     saved_.push_back(state_);
+    if (cairo_) cairo_->Save();
 }
 
 void Canvas2D::Restore() {
     if (saved_.empty()) return;
+    if (cairo_) cairo_->Restore();
     state_ = std::move(saved_.back());
     saved_.pop_back();
 }
@@ -376,6 +408,10 @@ void Canvas2D::SetOpacity(float opacity) {
 }
 
 void Canvas2D::Clip(const Path& path, FillRule rule) {
+    if (cairo_) {
+        cairo_->Clip(Device(path), rule);
+        return;
+    }
     Mask m = Rasterize(Device(path), rule, width_, height_);
     if (state_.clip) {
         const Mask& old = *state_.clip;
@@ -387,6 +423,10 @@ void Canvas2D::Clip(const Path& path, FillRule rule) {
 }
 
 void Canvas2D::Clear(const Rgba& c) {
+    if (cairo_) {
+        cairo_->Clear(c);
+        return;
+    }
     for (size_t i = 0; i < px_.size(); i += 4) {
         px_[i] = c.r * c.a;
         px_[i + 1] = c.g * c.a;
@@ -423,6 +463,10 @@ void Canvas2D::Blend1(size_t i, float r, float g, float b, float a, float k) {
 
 void Canvas2D::FillMask(const Mask& mask, const Paint& paint) {
     if (mask.empty() || state_.opacity <= 0) return;
+    if (cairo_) {
+        cairo_->PaintMask(mask, {paint, state_.transform, state_.opacity, state_.blend});
+        return;
+    }
     const Affine m = state_.transform.Inverse();
     const Paint::Kind kind = paint.kind();
     const Rgba flat = paint.PremultipliedAt({0, 0});
@@ -476,12 +520,26 @@ void Canvas2D::FillMask(const Mask& mask, const Paint& paint) {
     }
 }
 
+Mask Canvas2D::Cover(const Path& device, FillRule rule, int x0, int y0, int x1, int y1) const {
+    if (cairo_) return CairoSurface::Rasterize(device, rule, x0, y0, x1, y1);
+    return RasterizeIn(device, rule, {x0, y0, x1, y1});
+}
+
 void Canvas2D::Fill(const Path& path, const Paint& paint, FillRule rule) {
+    if (cairo_) {
+        cairo_->Fill(Device(path), rule, {paint, state_.transform, state_.opacity, state_.blend});
+        return;
+    }
     FillMask(Rasterize(Device(path), rule, width_, height_), paint);
 }
 
 void Canvas2D::Stroke(const Path& path, float width, const Paint& paint) {
     const float hw = width * 0.5f * state_.transform.MaxScale();
+    if (cairo_) {
+        cairo_->Stroke(Device(path), hw * 2, true, LineCap::Butt,
+                       {paint, state_.transform, state_.opacity, state_.blend});
+        return;
+    }
     Path outline;
     const Path device = Device(path);
     for (const auto& contour : device.contours())
@@ -563,6 +621,13 @@ void Canvas2D::Polyline(std::span<const Point> points, float width, const Paint&
                         LineCap cap) {
     std::vector<Point> device;
     for (const Point& p : points) device.push_back(state_.transform.Apply(p));
+    if (cairo_) {
+        Path line;
+        for (const Point& p : device) line.LineTo(p);
+        cairo_->Stroke(line, width * state_.transform.MaxScale(), false, cap,
+                       {paint, state_.transform, state_.opacity, state_.blend});
+        return;
+    }
     const Path outline =
         StrokeOutline(std::move(device), false, width * 0.5f * state_.transform.MaxScale(), cap);
     FillMask(Rasterize(outline, FillRule::NonZero, width_, height_), paint);
@@ -574,8 +639,8 @@ void Canvas2D::DropShadow(const Path& path, const Shadow& shadow) {
     const float blur = shadow.blur * m.MaxScale();
     const int pad = static_cast<int>(std::ceil(blur * 1.6f)) + 2;
     const Box area{-pad, -pad, width_ + pad, height_ + pad};
-    const Mask shape = RasterizeIn(Device(path).Transformed(Affine::Translation(o.x, o.y)),
-                                   FillRule::NonZero, area);
+    const Mask shape = Cover(Device(path).Transformed(Affine::Translation(o.x, o.y)),
+                             FillRule::NonZero, area.x0, area.y0, area.x1, area.y1);
     FillMask(BlurIn(shape, blur, {0, 0, width_, height_}), shadow.color);
 }
 
@@ -588,14 +653,14 @@ void Canvas2D::InnerShadow(const Path& path, const Rgba& color, Point offset, fl
     const Point o = m.Apply(offset) - m.Apply({0, 0});
     const float b = blur * m.MaxScale();
     const Path device = Device(path);
-    Mask shape = Rasterize(device, FillRule::NonZero, width_, height_);
+    Mask shape = Cover(device, FillRule::NonZero, 0, 0, width_, height_);
     if (shape.empty()) return;
     const int pad = static_cast<int>(std::ceil(b * 1.6f + std::fabs(o.x) + std::fabs(o.y))) + 2;
     const Box area{shape.x - pad, shape.y - pad, shape.x + shape.width + pad,
                    shape.y + shape.height + pad};
-    const Mask moved = BlurIn(
-        RasterizeIn(device.Transformed(Affine::Translation(o.x, o.y)), FillRule::NonZero, area), b,
-        area);
+    const Mask moved = BlurIn(Cover(device.Transformed(Affine::Translation(o.x, o.y)),
+                                    FillRule::NonZero, area.x0, area.y0, area.x1, area.y1),
+                              b, area);
     for (int y = 0; y < shape.height; ++y)
         for (int x = 0; x < shape.width; ++x) {
             float& c = shape.coverage[static_cast<size_t>(y) * shape.width + x];
@@ -613,6 +678,11 @@ void Canvas2D::DrawPicture(const Picture& picture, const RectF& dest, const Rgba
     const float dx0 = std::min(p0.x, p1.x), dx1 = std::max(p0.x, p1.x);
     const float dy0 = std::min(p0.y, p1.y), dy1 = std::max(p0.y, p1.y);
     if (!(dx1 > dx0) || !(dy1 > dy0)) return;
+    if (cairo_) {
+        cairo_->DrawPicture(picture, {dx0, dy0, dx1 - dx0, dy1 - dy0}, tint, state_.opacity,
+                            state_.blend);
+        return;
+    }
     const int x0 = std::max(0, static_cast<int>(std::floor(dx0)));
     const int y0 = std::max(0, static_cast<int>(std::floor(dy0)));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(dx1)));
@@ -655,6 +725,12 @@ void Canvas2D::DrawPicture(const Picture& picture, const RectF& dest, const Rgba
 
 Rgba Canvas2D::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kTransparent;
+    if (cairo_) {
+        const Rgba c = Rgba::FromArgb(cairo_->PremultipliedAt(x, y));
+        if (c.a <= 0) return kTransparent;
+        return {std::min(c.r / c.a, 1.0f), std::min(c.g / c.a, 1.0f), std::min(c.b / c.a, 1.0f),
+                c.a};
+    }
     const float* p = &px_[(static_cast<size_t>(y) * width_ + x) * 4];
     if (p[3] <= 0) return kTransparent;
     return {std::clamp(p[0] / p[3], 0.0f, 1.0f), std::clamp(p[1] / p[3], 0.0f, 1.0f),
@@ -668,6 +744,28 @@ Picture Canvas2D::ToPicture(bool dither) const {
     out.canvasWidth = canvasWidth_;
     out.canvasHeight = canvasHeight_;
     out.pixels.resize(static_cast<size_t>(width_) * height_);
+    if (cairo_) {
+        // v * 255 / a, rounded, as a multiply by a fixed-point reciprocal.
+        static const std::array<uint32_t, 256> reciprocal = [] {
+            std::array<uint32_t, 256> r{};
+            for (uint32_t a = 1; a < 256; ++a) r[a] = (255u << 16) / a;
+            return r;
+        }();
+        const std::vector<uint32_t> pre = cairo_->Premultiplied();
+        for (size_t i = 0; i < pre.size(); ++i) {
+            const uint32_t p = pre[i], a = p >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                out.pixels[i] = p;
+                continue;
+            }
+            const uint32_t k = reciprocal[a];
+            auto s = [k](uint32_t v) { return std::min<uint32_t>(255, (v * k + 0x8000) >> 16); };
+            out.pixels[i] =
+                a << 24 | s((p >> 16) & 0xff) << 16 | s((p >> 8) & 0xff) << 8 | s(p & 0xff);
+        }
+        return out;
+    }
     // Values to bytes: v * 255 plus a noise in [0, 1), truncated (0.5 without dither: rounding).
     auto byte = [](float v, float noise) {
         const float f = v * 255.0f + noise;

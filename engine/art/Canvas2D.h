@@ -33,6 +33,8 @@
 
 namespace engine::art {
 
+class CairoSurface;
+
 // Pixels per canvas pixel that canvases made on this thread paint at: 1 unless a scope is open.
 // The registry opens one around each painter, at the scale of the window the pictures are for.
 float ThreadPaintScale();
@@ -46,6 +48,19 @@ public:
 private:
     float previous_;
 };
+// Which rasterizer canvases made on this thread paint with (an experiment, for the benchmark).
+enum class PaintBackend { Ours, Cairo };
+class PaintBackendScope {
+public:
+    explicit PaintBackendScope(PaintBackend backend);
+    ~PaintBackendScope();
+    PaintBackendScope(const PaintBackendScope&) = delete;
+    PaintBackendScope& operator=(const PaintBackendScope&) = delete;
+
+private:
+    PaintBackend previous_;
+};
+
 // The pixels `canvasPixels` take at `scale`: rounded, at least 1 when there are any.
 int ScaledPixels(int canvasPixels, float scale);
 
@@ -94,6 +109,7 @@ public:
     Canvas2D(int width, int height);
     // The picture's pixels, with the transform that maps its canvas size onto them.
     explicit Canvas2D(const Picture& picture);
+    ~Canvas2D();
 
     int width() const { return width_; }  // pixels
     int height() const { return height_; }
@@ -177,6 +193,7 @@ private:
     // Premultiplied source (r, g, b, a) with coverage `k` onto pixel i.
     void Blend1(size_t i, float r, float g, float b, float a, float k);
     Path Device(const Path& path) const { return path.Transformed(state_.transform); }
+    Mask Cover(const Path& device, FillRule rule, int x0, int y0, int x1, int y1) const;
 
     Canvas2D(int canvasWidth, int canvasHeight, int pixelWidth, int pixelHeight);
 
@@ -185,6 +202,7 @@ private:
     Affine base_;                    // canvas pixels to pixels
     CanvasReservation reservation_;  // made before px_
     std::vector<float> px_;          // premultiplied r, g, b, a
+    std::unique_ptr<CairoSurface> cairo_;
     State state_;
     std::vector<State> saved_;
 };

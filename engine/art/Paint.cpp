@@ -21,12 +21,16 @@ Rgba Unpremultiply(const Rgba& p) {
     return {Clamp01(p.r / p.a), Clamp01(p.g / p.a), Clamp01(p.b / p.a), Clamp01(p.a)};
 }
 
-// The premultiplied colours of sorted stops at kLutSize steps of t.
-std::vector<Rgba> Table(std::vector<Stop> stops) {
-    std::vector<Rgba> lut(kLutSize);
-    if (stops.empty()) return lut;
+std::vector<Stop> Sorted(std::vector<Stop> stops) {
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Stop& a, const Stop& b) { return a.at < b.at; });
+    return stops;
+}
+
+// The premultiplied colours of sorted stops at kLutSize steps of t.
+std::vector<Rgba> Table(const std::vector<Stop>& stops) {
+    std::vector<Rgba> lut(kLutSize);
+    if (stops.empty()) return lut;
     for (int i = 0; i < kLutSize; ++i) {
         const float t = static_cast<float>(i) / (kLutSize - 1);
         if (t <= stops.front().at) {
@@ -81,7 +85,8 @@ Paint Paint::Linear(Point from, Point to, std::vector<Stop> stops) {
     p.kind_ = Kind::Linear;
     p.a_ = from;
     p.b_ = to;
-    p.lut_ = Table(std::move(stops));
+    p.stops_ = Sorted(std::move(stops));
+    p.lut_ = Table(p.stops_);
     return p;
 }
 
@@ -106,7 +111,8 @@ Paint Paint::Radial(Point centre, float rx, float ry, std::vector<Stop> stops) {
     p.kind_ = Kind::Radial;
     p.a_ = centre;
     p.b_ = {std::max(rx, 1e-3f), std::max(ry, 1e-3f)};
-    p.lut_ = Table(std::move(stops));
+    p.stops_ = Sorted(std::move(stops));
+    p.lut_ = Table(p.stops_);
     return p;
 }
 

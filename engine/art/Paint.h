@@ -75,6 +75,10 @@ public:
     Point start() const { return a_; }  // linear: from; radial: the centre
     Point end() const { return b_; }    // linear: to; radial: the radii
     Rgba PremultipliedAtT(float t) const { return AtT(t); }
+    // The gradient's stops sorted by position (straight alpha); none for a solid paint.
+    const std::vector<Stop>& stops() const { return stops_; }
+    // The solid paint's colour.
+    const Rgba& color() const { return color_; }
 
 private:
     Paint() = default;
@@ -84,6 +88,7 @@ private:
     Rgba color_;
     Point a_, b_;            // linear: from, to; radial: centre, radii
     std::vector<Rgba> lut_;  // gradients: premultiplied colours at 256 steps of t
+    std::vector<Stop> stops_;
 };
 
 // The short forms painters write everywhere: a colour from 0xRRGGBB, a top-to-bottom gradient.
