@@ -1,9 +1,8 @@
 // The art registry: what the drawer pays to look up a painted picture by name on a warm
 // registry (as it does for every picture it draws every frame), and what painting the pictures
 // costs — every registered picture of the hubs and of the knife game, at the default window's
-// scale, painted one after another on one thread with our rasterizer and with cairo.
+// scale, painted one after another on one thread.
 #include "engine/art/Art.h"
-#include "engine/art/Canvas2D.h"
 #include "games/knife/HomeArt.h"
 #include "games/knife/RoundArt.h"
 #include "shell/ShellArt.h"
@@ -69,12 +68,11 @@ std::vector<std::string> Pictures(bool knife) {
 }
 
 // Each picture painted anew every time (the cache holds none), at 540 × 960's scale.
-void PaintAll(benchmark::State& state, bool knife, art::PaintBackend backend) {
+void PaintAll(benchmark::State& state, bool knife) {
     const std::vector<std::string> names = Pictures(knife);
     const art::CacheStats before = art::Cache();
     art::SetCacheLimit(0);
     art::SetPaintScale(0.5f);
-    const art::PaintBackendScope scope(backend);
     size_t pixels = 0;
     for (auto _ : state) {
         pixels = 0;
@@ -89,17 +87,9 @@ void PaintAll(benchmark::State& state, bool knife, art::PaintBackend backend) {
     state.counters["Mpixels"] = static_cast<double>(pixels) / 1e6;
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(names.size()));
 }
-BENCHMARK_CAPTURE(PaintAll, hubs, false, art::PaintBackend::Ours)
-    ->Name("art/paint_all_ours/hubs")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintAll, hubs, false, art::PaintBackend::Cairo)
-    ->Name("art/paint_all_cairo/hubs")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintAll, knife, true, art::PaintBackend::Ours)
-    ->Name("art/paint_all_ours/knife")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaintAll, knife, true, art::PaintBackend::Cairo)
-    ->Name("art/paint_all_cairo/knife")
+BENCHMARK_CAPTURE(PaintAll, hubs, false)->Name("art/paint_all/hubs")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintAll, knife, true)
+    ->Name("art/paint_all/knife")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,7 +17,20 @@ namespace engine::art {
 
 enum class Blend;
 enum class LineCap;
-struct Mask;
+
+// A coverage mask over a box of the surface: 0 .. 1 a pixel, 0 outside the box. For the effects
+// cairo has no call for (the blur of a shadow, the cut of an inner shadow).
+struct Mask {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<float> coverage;  // row-major
+
+    float At(int px, int py) const {
+        if (px < x || py < y || px >= x + width || py >= y + height) return 0;
+        return coverage[static_cast<size_t>(py - y) * static_cast<size_t>(width) +
+                        static_cast<size_t>(px - x)];
+    }
+    bool empty() const { return width <= 0 || height <= 0; }
+};
 
 // What a shape is painted with: the paint (in drawing space), the transform from drawing space
 // to pixels, the opacity and the blend.

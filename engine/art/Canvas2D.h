@@ -1,11 +1,11 @@
-// Canvas2D: a small anti-aliased 2D rasterizer that paints pictures in code. Shapes (paths,
-// rounded rectangles, circles, rings, arcs, polygons, thick lines) are filled with a colour or a
+// Canvas2D: the anti-aliased 2D canvas that paints pictures in code. Shapes (paths, rounded
+// rectangles, circles, rings, arcs, polygons, thick lines) are filled with a colour or a
 // gradient, composited source-over, with soft drop shadows and inner shadows or highlights.
 //
-// Coverage is computed exactly across each pixel row and on 16 sub-rows, so an edge fades over
-// one to one and a half pixels whatever its slope. The canvas keeps premultiplied float colour;
-// ToPicture turns it into the straight-alpha Picture the registry keeps (with a faint dither,
-// so wide gradients show no bands).
+// cairo rasterizes and composites (CairoSurface.h): an edge fades over about a pixel whatever
+// its slope, and the canvas keeps premultiplied colour at a byte a channel; ToPicture turns it
+// into the straight-alpha Picture the registry keeps. The blurs of the shadows are ours, on
+// cairo's coverage.
 //
 // Coordinates: canvas pixels from the top-left, y down; pixel (x, y) covers [x, x+1) × [y, y+1).
 // A canvas made while a PaintScaleScope is open on its thread has fewer pixels than its size
@@ -34,6 +34,7 @@
 namespace engine::art {
 
 class CairoSurface;
+struct Mask;
 
 // Pixels per canvas pixel that canvases made on this thread paint at: 1 unless a scope is open.
 // The registry opens one around each painter, at the scale of the window the pictures are for.
@@ -48,19 +49,6 @@ public:
 private:
     float previous_;
 };
-// Which rasterizer canvases made on this thread paint with (an experiment, for the benchmark).
-enum class PaintBackend { Ours, Cairo };
-class PaintBackendScope {
-public:
-    explicit PaintBackendScope(PaintBackend backend);
-    ~PaintBackendScope();
-    PaintBackendScope(const PaintBackendScope&) = delete;
-    PaintBackendScope& operator=(const PaintBackendScope&) = delete;
-
-private:
-    PaintBackend previous_;
-};
-
 // The pixels `canvasPixels` take at `scale`: rounded, at least 1 when there are any.
 int ScaledPixels(int canvasPixels, float scale);
 
@@ -77,26 +65,6 @@ struct Shadow {
     Point offset{0, 6};  // where the shadow falls, pixels (drawing space)
     float blur = 12;     // softness: the blur's radius in pixels (two standard deviations)
 };
-
-// A coverage mask over a box of the canvas: 0 .. 1 a pixel, 0 outside the box.
-struct Mask {
-    int x = 0, y = 0, width = 0, height = 0;
-    std::vector<float> coverage;  // row-major
-
-    float At(int px, int py) const {
-        if (px < x || py < y || px >= x + width || py >= y + height) return 0;
-        return coverage[static_cast<size_t>(py - y) * static_cast<size_t>(width) +
-                        static_cast<size_t>(px - x)];
-    }
-    bool empty() const { return width <= 0 || height <= 0; }
-    float Sum() const;  // the covered area in pixels
-};
-
-// The mask of a path already in picture pixels, cut to [0, width) × [0, height).
-Mask Rasterize(const Path& path, FillRule rule, int width, int height);
-// The mask blurred (a Gaussian of the given radius, made of three box blurs), grown to hold the
-// spread, and cut to the canvas.
-Mask Blurred(const Mask& mask, float radius, int width, int height);
 
 // The outline of a thick line through `points` (as Polyline draws it, joins round): clockwise
 // pieces whose union under FillRule::NonZero is the line. For glows and shadows of lines.
@@ -139,8 +107,6 @@ public:
     // Every contour's closed outline as a line of that width centred on it, joins round. For an
     // open line use Line or Polyline.
     void Stroke(const Path& path, float width, const Paint& paint);
-    // A mask already in picture pixels, painted with `paint` (in the drawing space).
-    void FillMask(const Mask& mask, const Paint& paint);
 
     // Shortcuts.
     void FillRect(const RectF& r, const Paint& paint);
@@ -179,30 +145,27 @@ public:
     void DrawPicture(const Picture& picture, const RectF& dest, const Rgba& tint = kWhite);
 
     // Reading back.
-    Rgba PixelAt(int x, int y) const;             // a pixel, straight alpha; transparent outside
-    Picture ToPicture(bool dither = true) const;  // of the canvas size, at the canvas's pixels
+    Rgba PixelAt(int x, int y) const;  // a pixel, straight alpha; transparent outside
+    Picture ToPicture() const;         // of the canvas size, at the canvas's pixels
 
 private:
     struct State {
         Affine transform;
         float opacity = 1;
         Blend blend = Blend::SourceOver;
-        std::shared_ptr<const Mask> clip;  // none: the whole canvas
-    };
+    };  // the clip is the surface's own: Save and Restore keep it there
 
-    // Premultiplied source (r, g, b, a) with coverage `k` onto pixel i.
-    void Blend1(size_t i, float r, float g, float b, float a, float k);
+    // A coverage mask in picture pixels, painted with `paint` (in the drawing space).
+    void PaintMask(const Mask& mask, const Paint& paint);
     Path Device(const Path& path) const { return path.Transformed(state_.transform); }
-    Mask Cover(const Path& device, FillRule rule, int x0, int y0, int x1, int y1) const;
 
     Canvas2D(int canvasWidth, int canvasHeight, int pixelWidth, int pixelHeight);
 
     int canvasWidth_ = 0, canvasHeight_ = 0;
     int width_ = 0, height_ = 0;
     Affine base_;                    // canvas pixels to pixels
-    CanvasReservation reservation_;  // made before px_
-    std::vector<float> px_;          // premultiplied r, g, b, a
-    std::unique_ptr<CairoSurface> cairo_;
+    CanvasReservation reservation_;  // made before the surface
+    std::unique_ptr<CairoSurface> surface_;
     State state_;
     std::vector<State> saved_;
 };

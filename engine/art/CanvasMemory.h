@@ -1,6 +1,7 @@
 // CanvasMemory: a bound on the memory of the canvases that paint at the same time. A canvas
-// keeps four floats a pixel (a full-screen one at 1080 × 1920 is 33 MB), so painters running
-// side by side on every core could hold a large multiple of what the pictures themselves take.
+// keeps four bytes a pixel (a full-screen one at 1080 × 1920 is 8.3 MB) beside the picture it
+// makes, so painters running side by side on every core could hold a large multiple of what the
+// pictures themselves take.
 // A canvas reserves its pixels here before it is made and waits while the others in flight
 // would take the total over the limit.
 #pragma once
@@ -9,8 +10,8 @@
 
 namespace engine::art {
 
-// The default limit: two full-screen canvases at 540 × 960 (8.3 MB each) and small ones beside
-// them; at 1080 × 1920 a full-screen canvas takes the whole limit and paints alone.
+// The default limit: two full-screen canvases at 1080 × 1920 (8.3 MB each) and small ones beside
+// them; at 540 × 960 (2.1 MB each) every worker paints a full-screen one at once.
 inline constexpr size_t kCanvasMemoryLimit = size_t{24} << 20;
 
 struct CanvasMemoryStats {

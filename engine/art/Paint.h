@@ -65,29 +65,18 @@ public:
     static Paint Radial(Point centre, float rx, float ry, std::vector<Stop> stops);
 
     Kind kind() const { return kind_; }
-    // The colour at a point of the drawing space, straight alpha.
-    Rgba At(Point p) const;
-    // The same, premultiplied: {r*a, g*a, b*a, a}.
-    Rgba PremultipliedAt(Point p) const;
-
-    // For rasterizers that step t along a row. Linear: t = (p - start)·(end - start) / |end -
-    // start|²; radial: t = |((p - centre) / radii)|. Gradients only.
-    Point start() const { return a_; }  // linear: from; radial: the centre
-    Point end() const { return b_; }    // linear: to; radial: the radii
-    Rgba PremultipliedAtT(float t) const { return AtT(t); }
-    // The gradient's stops sorted by position (straight alpha); none for a solid paint.
+    const Rgba& color() const { return color_; }  // a solid paint's colour
+    Point start() const { return a_; }            // linear: from; radial: the centre
+    Point end() const { return b_; }              // linear: to; radial: the two radii
+    // A gradient's stops sorted by position; none for a solid paint.
     const std::vector<Stop>& stops() const { return stops_; }
-    // The solid paint's colour.
-    const Rgba& color() const { return color_; }
 
 private:
     Paint() = default;
-    Rgba AtT(float t) const;  // premultiplied
 
     Kind kind_ = Kind::Solid;
     Rgba color_;
-    Point a_, b_;            // linear: from, to; radial: centre, radii
-    std::vector<Rgba> lut_;  // gradients: premultiplied colours at 256 steps of t
+    Point a_, b_;  // linear: from, to; radial: centre, radii
     std::vector<Stop> stops_;
 };
 

@@ -54,7 +54,7 @@ art::Picture Sheet(const std::vector<std::string>& names) {
         const float y = static_cast<float>((i / cols) * cell) + (cell - h) / 2;
         c.DrawPicture(*p, {x, y, w, h});
     }
-    return c.ToPicture(false);
+    return c.ToPicture();
 }
 
 }  // namespace

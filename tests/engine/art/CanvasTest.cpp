@@ -1,10 +1,12 @@
 // Canvas2D: coverage, anti-aliasing, shapes, gradients, effects, blending, nine-slice, PNG.
 #include "engine/art/Canvas2D.h"
 #include "engine/art/PngFile.h"
+#include "engine/sdl/PngImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 namespace art = engine::art;
@@ -235,12 +237,12 @@ TEST(Canvas2D, SourceOverBlendsOnStraightAlpha) {
     t.SetBlend(art::Blend::Erase);
     t.FillRect({0, 0, 1, 1}, art::kBlack);
     EXPECT_EQ(t.PixelAt(0, 0).a, 0);
-    // The picture keeps straight alpha too.
+    // The picture keeps straight alpha too. The canvas keeps a premultiplied byte a channel, so
+    // at half alpha a straight channel comes back within two steps.
     Canvas2D p(1, 1);
     p.FillRect({0, 0, 1, 1}, Rgba::Hex(0x336699, 0.5f));
-    const uint32_t px = p.ToPicture(false).pixels[0];
-    EXPECT_EQ(px >> 24, 128u);
-    EXPECT_EQ(px & 0xffffff, 0x336699u);
+    ExpectColor(Rgba::FromArgb(p.ToPicture().pixels[0]), Rgba::Hex(0x336699, 128.0f / 255),
+                2.5f / 255);
 }
 
 TEST(Canvas2D, ClipsTransformsAndOpacityAreSavedAndRestored) {
@@ -266,7 +268,7 @@ TEST(Canvas2D, ClipsTransformsAndOpacityAreSavedAndRestored) {
 TEST(Canvas2D, PicturesDrawStretchedAndTinted) {
     Canvas2D src(2, 2);
     src.FillRect({0, 0, 2, 2}, art::kWhite);
-    const art::Picture p = src.ToPicture(false);
+    const art::Picture p = src.ToPicture();
     Canvas2D c(20, 20);
     c.DrawPicture(p, {5, 5, 10, 10}, Rgba::Hex(0x00ff00));
     ExpectColor(c.PixelAt(10, 10), Rgba::Hex(0x00ff00));
@@ -290,7 +292,7 @@ TEST(NineSlice, StretchingKeepsTheBordersAndStretchesTheMiddle) {
     Canvas2D c(40, 30);
     c.FillRoundedRect({1, 1, 38, 28}, 10, Rgba::Hex(0xffc83d));
     c.StrokeRoundedRect({1, 1, 38, 28}, 10, 2, Rgba::Hex(0x9a4f00));
-    art::Picture p = c.ToPicture(false);
+    art::Picture p = c.ToPicture();
     art::SetNineSlice(p, 12);
     const art::Picture big = art::StretchNineSlice(p, 200, 90);
     ASSERT_EQ(big.width, 200);
@@ -315,15 +317,24 @@ TEST(NineSlice, StretchingKeepsTheBordersAndStretchesTheMiddle) {
     EXPECT_EQ(at(small, 6, 6) >> 24, 255u);
 }
 
-TEST(PngFile, EncodesAPictureAsAValidPng) {
-    Canvas2D c(3, 2);
-    c.FillRect({0, 0, 3, 2}, Rgba::Hex(0x123456));
-    const std::vector<uint8_t> png = art::EncodePng(c.ToPicture());
-    ASSERT_GT(png.size(), 8u + 25 + 12);
-    EXPECT_EQ(png[0], 0x89);
-    EXPECT_EQ(png[1], 'P');
-    EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
-    EXPECT_EQ(png[19], 3);  // width
-    EXPECT_EQ(png[23], 2);  // height
-    EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND");
+TEST(PngFile, APictureReadsBackAsItWasPainted) {
+    Canvas2D c(7, 3);
+    c.FillRect({0, 0, 7, 3}, Rgba::Hex(0x123456));
+    c.FillRect({0, 0, 3, 1}, Rgba::Hex(0xff8000, 0.5f));
+    const art::Picture p = c.ToPicture();
+    const std::filesystem::path file = std::filesystem::path(ARCADE_TEST_TMP) / "art-png.png";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(art::SavePng(p, file));
+    const auto back = engine::ReadPng(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 7);
+    EXPECT_EQ(back->height, 3);
+    EXPECT_EQ(back->pixels, p.pixels);
+}
+
+TEST(PngFile, AFailedWriteReturnsFalse) {
+    Canvas2D c(2, 2);
+    c.FillRect({0, 0, 2, 2}, art::kWhite);
+    EXPECT_FALSE(art::SavePng(c.ToPicture(), "/no/such/folder/picture.png"));
+    EXPECT_FALSE(art::SavePng(art::Picture{}, std::filesystem::path(ARCADE_TEST_TMP) / "e.png"));
 }

@@ -297,22 +297,22 @@ TEST(ArtPaintAhead, ThreadsReadingWhileWorkersPaintEachGetWholePictures) {
 
 TEST(ArtPaintAhead, CanvasesInFlightStayWithinTheMemoryLimit) {
     RegistrySettings restore;
-    // Each painter holds a 256 × 256 canvas (1 MiB of floats) for a moment; four workers could
-    // hold four at once, the limit allows two.
+    // Each painter holds a 512 × 512 canvas (1 MiB, four bytes a pixel) for a moment; four
+    // workers could hold four at once, the limit allows two.
     art::SetCanvasMemoryLimit(size_t{2} << 20);
     art::ResetCanvasMemoryPeak();
     std::vector<std::string> names;
     for (int i = 0; i < 8; ++i) {
         names.push_back("test/budget/" + std::to_string(i));
         art::Register(names.back(), [] {
-            art::Canvas2D c(256, 256);
+            art::Canvas2D c(512, 512);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            c.FillRect({0, 0, 256, 256}, art::Rgba::Hex(0x336699));
+            c.FillRect({0, 0, 512, 512}, art::Rgba::Hex(0x336699));
             return c.ToPicture();
         });
     }
     art::PaintAhead(names).Wait();
-    for (const std::string& n : names) EXPECT_EQ(art::Get(n)->width, 256);
+    for (const std::string& n : names) EXPECT_EQ(art::Get(n)->width, 512);
     EXPECT_LE(art::CanvasMemory().peak, size_t{2} << 20);
     EXPECT_EQ(art::CanvasMemory().inUse, 0u);
 }
