@@ -8,7 +8,7 @@ packages=(
   libglm-dev libspdlog-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libbullet-dev librecast-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libpng-dev
   fonts-wqy-microhei fontconfig libfontconfig-dev xvfb xauth xdotool
 )
 

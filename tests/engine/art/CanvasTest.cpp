@@ -76,7 +76,7 @@ TEST(Canvas2D, EdgesAreAntiAliasedAcrossAboutAPixel) {
     EXPECT_NEAR(Alpha(r, 5, 5), 1.0f, 0.001f);
     EXPECT_NEAR(Alpha(r, 14, 5), 0.5f, 0.01f);
     EXPECT_EQ(Alpha(r, 3, 5), 0);
-    // A horizontal one as well (16 sub-rows).
+    // A horizontal one as well, within a sub-row.
     Canvas2D h(10, 20);
     h.FillRect({0, 4.25f, 10, 10}, art::kWhite);
     EXPECT_NEAR(Alpha(h, 5, 4), 0.75f, 1.0f / 16);
