@@ -1,29 +1,152 @@
 // Drawing costs on the software renderer at 540 × 960, the default window's size: the output a
 // headless screenshot or a window without a GPU gets.
+//
+// draw/<scene> plays a scene as it is met and times the drawing of each frame alone; the game
+// frames between draws are not timed. A frame that misses its budget is what a player sees, so
+// besides the mean each reports the 50th and 99th percentile of its frames (p50_ms, p99_ms).
+// A draw is timed by the thread's CPU clock: on a shared machine the time other programs take
+// the core away would otherwise make up the tail.
 #include "bench/BenchApp.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "games/knife/LuckyRoll.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-// One whole frame of hub 1 (its cameras, pictures and labels), after a first frame has
-// uploaded the pictures and rendered the texts.
-void DrawHub1(benchmark::State& state) {
-    engine::Runtime runtime(bench::AppOptions());
-    runtime.engine().LoadSceneNow("GameStart1");
-    for (int i = 0; i < 10; ++i) runtime.Frame(1.0f / 60);
-    engine::Offscreen screen;
-    screen.Render(runtime.engine());
-    for (auto _ : state) screen.Render(runtime.engine());
+constexpr float kDt = 1.0f / 60;
+constexpr int kFrames = 600;  // ten seconds of play, drawn frame by frame
+
+// How a scene is played between draws: set up once after its load, then a step before every
+// frame (a tap, a turn of the wheel).
+struct Play {
+    std::function<void(engine::Runtime&)> setUp = [](engine::Runtime&) {};
+    std::function<void(engine::Runtime&, int frame)> step = [](engine::Runtime&, int) {};
+    int warmFrames = 10;  // played before the first draw: pictures uploaded, texts rendered
+};
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-BENCHMARK(DrawHub1)->Name("draw/hub1")->Unit(benchmark::kMillisecond);
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const size_t rank = static_cast<size_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(rank), values.end());
+    return values[rank];
+}
+
+void DrawScene(benchmark::State& state, const std::string& scene, const Play& play) {
+    engine::Runtime runtime(bench::AppOptions());
+    engine::Engine& engine = runtime.engine();
+    auto start = [&] {
+        engine.LoadSceneNow(scene);
+        runtime.Frame(kDt);
+        play.setUp(runtime);
+        for (int i = 0; i < play.warmFrames; ++i) runtime.Frame(kDt);
+    };
+    start();
+    engine::Offscreen screen;
+    screen.Render(engine);
+    std::vector<double> ms;
+    ms.reserve(kFrames);
+    int frame = 0;
+    for (auto _ : state) {
+        // A scene that moved on by itself (the boot) is started again.
+        if (engine.activeSceneName() != scene) start();
+        play.step(runtime, frame++);
+        runtime.Frame(kDt);
+        const double t0 = ThreadSeconds();
+        screen.Render(engine);
+        const double took = ThreadSeconds() - t0;
+        state.SetIterationTime(took);
+        ms.push_back(took * 1e3);
+    }
+    state.counters["p50_ms"] = Percentile(ms, 0.50);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+}
+
+void Register(const std::string& scene, const Play& play = {}) {
+    std::string name = "draw/";
+    name += scene;
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [scene, play](benchmark::State& s) { DrawScene(s, scene, play); })
+        ->UseManualTime()
+        ->Iterations(kFrames)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// A tap of the primary pointer at a reference-screen point, down this frame and up the next.
+void Tap(engine::Runtime& runtime, engine::Vector2 at) {
+    runtime.input().QueuePointerDown(at);
+    runtime.input().QueuePointerUp(at);
+}
+
+// The knife home with its menu put away and the lucky wheel turning at full speed all along.
+Play WheelTurning() {
+    Play p;
+    p.setUp = [](engine::Runtime& runtime) {
+        engine::Engine& e = runtime.engine();
+        e.FindIncludingInactive("Menu")->SetActive(false);
+        e.FindIncludingInactive("WheelWorld")->SetActive(true);
+        e.FindIncludingInactive("LuckyRoll")->SetActive(true);
+    };
+    p.step = [](engine::Runtime& runtime, int) {
+        LuckyRoll& roll =
+            *runtime.engine().FindIncludingInactive("LuckyRoll")->GetComponent<LuckyRoll>();
+        roll.isPause = false;
+        roll.isStart = false;
+        roll.mInitSpeed = 2000;
+    };
+    return p;
+}
+
+// The knife round played by tapping twice a second: knives fly, stick, and now and then one
+// hits another and the round ends in its panels.
+Play KnifeRound() {
+    Play p;
+    p.step = [](engine::Runtime& runtime, int frame) {
+        if (frame % 30 == 0) Tap(runtime, {540, 600});
+    };
+    return p;
+}
+
+// An arena past its count, with the balls rolling and growing; the player holds a short drag
+// so it walks too.
+Play Arena() {
+    Play p;
+    p.warmFrames = 180;
+    p.setUp = [](engine::Runtime& runtime) {
+        runtime.input().QueuePointerDown({540, 520});
+        runtime.Frame(kDt);
+        runtime.input().QueuePointerMove({560, 580});
+    };
+    return p;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    Register("Boot");
+    Register("GameStart1");
+    Register("GameStart2");
+    Register("1.Home", WheelTurning());
+    Register("1.Game", KnifeRound());
+    Register("EnterName");
+    for (int level = 1; level <= 7; ++level)
+        Register(std::string("s").append(std::to_string(level)), Arena());
+    return true;
+}();
 
 // A frame of 100 labels that are all in the text cache.
 void DrawTextCached(benchmark::State& state) {
