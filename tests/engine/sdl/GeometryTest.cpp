@@ -9,40 +9,45 @@
 using namespace engine;
 using namespace engine::draw;
 
+// The round shapes at every cut they come in, coarsest to finest.
+constexpr int kSliceCounts[] = {6, 8, 12, 16, kMaxSlices};
+
 TEST(Primitives, EveryTriangleFacesAwayFromTheShapesAxis) {
-    for (PrimitiveType type :
-         {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-          PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad}) {
-        const UnitMesh& m = UnitMeshOf(type);
-        ASSERT_FALSE(m.triangles.empty());
-        ASSERT_EQ(m.uvs.size(), m.positions.size());
-        for (const auto& t : m.triangles) {
-            const Vector3 a = m.positions[t[0]], b = m.positions[t[1]], c = m.positions[t[2]];
-            const Vector3 n = glm::cross(b - a, c - a);
-            const Vector3 centroid = (a + b + c) / 3.0f;
-            Vector3 away = centroid - Vector3(0, std::clamp(centroid.y, -0.5f, 0.5f), 0);
-            if (type == PrimitiveType::Sphere || type == PrimitiveType::Box) away = centroid;
-            if (type == PrimitiveType::Cylinder)
-                away = std::fabs(centroid.y) > 0.999f ? Vector3(0, centroid.y, 0)
-                                                      : Vector3(centroid.x, 0, centroid.z);
-            if (type == PrimitiveType::Plane) away = {0, 1, 0};
-            if (type == PrimitiveType::Quad) away = {0, 0, -1};
-            EXPECT_GT(glm::dot(n, away), 0) << static_cast<int>(type);
+    for (int slices : kSliceCounts)
+        for (PrimitiveType type :
+             {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
+              PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad}) {
+            const UnitMesh& m = UnitMeshOf(type, slices);
+            ASSERT_FALSE(m.triangles.empty());
+            ASSERT_EQ(m.uvs.size(), m.positions.size());
+            for (const auto& t : m.triangles) {
+                const Vector3 a = m.positions[t[0]], b = m.positions[t[1]], c = m.positions[t[2]];
+                const Vector3 n = glm::cross(b - a, c - a);
+                const Vector3 centroid = (a + b + c) / 3.0f;
+                Vector3 away = centroid - Vector3(0, std::clamp(centroid.y, -0.5f, 0.5f), 0);
+                if (type == PrimitiveType::Sphere || type == PrimitiveType::Box) away = centroid;
+                if (type == PrimitiveType::Cylinder)
+                    away = std::fabs(centroid.y) > 0.999f ? Vector3(0, centroid.y, 0)
+                                                          : Vector3(centroid.x, 0, centroid.z);
+                if (type == PrimitiveType::Plane) away = {0, 1, 0};
+                if (type == PrimitiveType::Quad) away = {0, 0, -1};
+                EXPECT_GT(glm::dot(n, away), 0) << static_cast<int>(type) << " " << slices;
+            }
         }
-    }
 }
 
 // A closed surface's area vectors cancel out: a missing or doubled face shows as a remainder.
 TEST(Primitives, TheSolidShapesAreClosed) {
-    for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                               PrimitiveType::Cylinder}) {
-        const UnitMesh& m = UnitMeshOf(type);
-        Vector3 sum{0};
-        for (const auto& t : m.triangles)
-            sum += glm::cross(m.positions[t[1]] - m.positions[t[0]],
-                              m.positions[t[2]] - m.positions[t[0]]);
-        EXPECT_LT(glm::length(sum), 1e-4f) << static_cast<int>(type);
-    }
+    for (int slices : kSliceCounts)
+        for (PrimitiveType type : {PrimitiveType::Box, PrimitiveType::Sphere,
+                                   PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+            const UnitMesh& m = UnitMeshOf(type, slices);
+            Vector3 sum{0};
+            for (const auto& t : m.triangles)
+                sum += glm::cross(m.positions[t[1]] - m.positions[t[0]],
+                                  m.positions[t[2]] - m.positions[t[0]]);
+            EXPECT_LT(glm::length(sum), 1e-4f) << static_cast<int>(type) << " " << slices;
+        }
 }
 
 TEST(RadialOutline, AWholePieGoesRoundEveryCornerBackToItsStart) {
@@ -77,4 +82,22 @@ TEST(Downscale, EachPixelIsTheMeanOfWhatItCoversWeightedByAlpha) {
     // Three pixels into two: the middle one is shared half and half.
     const uint32_t three[3] = {0xFF000000, 0xFFFFFFFF, 0xFF000000};
     EXPECT_EQ(Downscale(three, 3, 1, 2, 1), (std::vector<uint32_t>{0xFF555555, 0xFF555555}));
+}
+
+// Round shapes are cut more finely the larger they show, their outline never more than half a
+// pixel inside the circle until the finest cut; a small one has far fewer triangles.
+TEST(Primitives, RoundShapesAreCutAsFinelyAsTheirSizeNeeds) {
+    int last = 0;
+    for (float radius = 0.5f; radius < 400; radius *= 1.25f) {
+        const int slices = RoundSlices(radius);
+        EXPECT_GE(slices, last) << radius;
+        const float off = radius * (1 - std::cos(math::kPi / static_cast<float>(slices)));
+        EXPECT_TRUE(slices == kMaxSlices || off <= 0.5f) << radius;
+        last = slices;
+    }
+    EXPECT_EQ(RoundSlices(400), kMaxSlices);
+    for (PrimitiveType type :
+         {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder})
+        EXPECT_LT(UnitMeshOf(type, RoundSlices(3)).triangles.size(),
+                  UnitMeshOf(type).triangles.size());
 }
