@@ -92,7 +92,7 @@ void Drawer::Draw(Engine& engine) {
     const bool letterboxed = static_cast<int>(std::lround(static_cast<float>(width) * sx)) < outW ||
                              static_cast<int>(std::lround(static_cast<float>(height) * sy)) < outH;
     const draw::ScreenSpace screen(static_cast<float>(width), static_cast<float>(height));
-    d.world.SetScreen(screen, letterboxed);
+    d.world.SetScreen(screen, scale, letterboxed);
     d.scenePictures.Prepare(engine, scale);
     d.pictures.SetScale(scale);
     d.pictures.BeginFrame();

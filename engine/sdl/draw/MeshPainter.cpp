@@ -3,6 +3,7 @@
 #include "engine/sdl/draw/Primitives.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::draw {
 namespace {
@@ -12,13 +13,75 @@ float NearDistance(const glm::vec4& c) {
     return c.z + c.w;
 }
 
+bool IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule ||
+           type == PrimitiveType::Cylinder;
+}
+
+// The radius of a round mesh's widest ring on the output, pixels, where it comes nearest the
+// camera: what decides how finely it is cut.
+float OutputRadius(const MeshDraw& mesh, const CameraView& view, float outputScale) {
+    const glm::mat3 m(mesh.localToWorld);
+    const float across = std::max(glm::length(m[0]), glm::length(m[2]));
+    const float radius =
+        0.5f * (mesh.mesh == PrimitiveType::Sphere ? std::max(across, glm::length(m[1])) : across);
+    // Perspective clip w is the depth (orthographic: 1, every depth alike).
+    float depth = 1;
+    if (!view.orthographic) {
+        const float reach = radius + 0.5f * glm::length(m[1]) * 2;  // a capsule's caps included
+        depth = std::max((mesh.localToClip * glm::vec4(0, 0, 0, 1)).w - reach, view.nearClip);
+    }
+    const float pixelsPerUnit = view.projection[1][1] * 0.5f * view.pixelRect.height;
+    return radius * pixelsPerUnit / depth * outputScale;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+           SameColor(a.color, b.color);
+}
+
+// Two triangles that SDL's software renderer would take for an upright rectangle: they share
+// two corners exactly and their four corners take two x and two y values. It copies the picture
+// into such a rectangle plainly, dropping any turn of the mapping.
+bool UprightPair(const SDL_Vertex* t, const SDL_Vertex* u) {
+    int shared = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) shared += SameVertex(t[i], u[j]);
+    if (shared != 2) return false;
+    const float x = t[0].position.x, y = t[0].position.y;
+    float x2 = x, y2 = y;
+    for (const SDL_Vertex* v : {t, t + 1, t + 2, u, u + 1, u + 2}) {
+        const float vx = v->position.x, vy = v->position.y;
+        if (vx != x) {
+            if (x2 != x && vx != x2) return false;
+            x2 = vx;
+        }
+        if (vy != y) {
+            if (y2 != y && vy != y2) return false;
+            y2 = vy;
+        }
+    }
+    return x2 != x && y2 != y;
+}
+
+// How far past a whole output pixel a row's edges are put, so SDL's truncation of the scaled
+// rect lands on that pixel (as in PieceCopy).
+constexpr float kPastEdge = 0.125f;
+
 }  // namespace
 
 void MeshPainter::Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture* texture,
-                      const ScreenSpace& screen) {
+                      const ScreenSpace& screen, float outputScale) {
     const float alpha = mesh.transparent ? mesh.color.a : 1.0f;
     if (!(alpha > 0)) return;
-    const UnitMesh& unit = UnitMeshOf(mesh.mesh);
+    const int slices =
+        IsRound(mesh.mesh) ? RoundSlices(OutputRadius(mesh, view, outputScale)) : kMaxSlices;
+    const UnitMesh& unit = UnitMeshOf(mesh.mesh, slices);
     clip_.resize(unit.positions.size());
     world_.resize(unit.positions.size());
     for (size_t i = 0; i < unit.positions.size(); ++i) {
@@ -87,31 +150,164 @@ void MeshPainter::Emit(const std::array<Corner, 3>& corners, SDL_Color color, SD
                               {v[0], v[i], v[i + 1]}});
 }
 
-void MeshPainter::Flush(SDL_Renderer* renderer) {
-    std::stable_sort(triangles_.begin(), triangles_.end(),
+void MeshPainter::EndGroup() {
+    std::stable_sort(triangles_.begin() + static_cast<long>(groupStart_), triangles_.end(),
                      [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
-    // Neighbours in the order that share a texture and blending go in one call.
+    groupStart_ = triangles_.size();
+}
+
+void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen) {
+    EndGroup();
+    sx_ = 1;
+    sy_ = 1;
+    SDL_RenderGetScale(renderer, &sx_, &sy_);
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software) {
+        // The game area in output pixels; SDL clips to the camera's rect within it.
+        FindVisiblePixels({0, 0, static_cast<int>(std::ceil(screen.width() * sx_)),
+                           static_cast<int>(std::ceil(screen.height() * sy_))});
+    }
     for (size_t first = 0; first < triangles_.size();) {
         const Triangle& head = triangles_[first];
-        size_t end = first;
-        batch_.clear();
-        for (; end < triangles_.size() && triangles_[end].texture == head.texture &&
-               triangles_[end].blended == head.blended;
-             ++end)
-            batch_.insert(batch_.end(), triangles_[end].v.begin(), triangles_[end].v.end());
-        if (head.texture) {
-            ResetModulation(head.texture);  // the vertex colours carry the tint
-            SDL_SetTextureBlendMode(head.texture, SDL_BLENDMODE_BLEND);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer,
-                                       head.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        }
-        SDL_RenderGeometry(renderer, head.texture, batch_.data(), static_cast<int>(batch_.size()),
-                           nullptr, 0);
+        size_t end = first + 1;
+        // Neighbours in the order that share a texture and blending (and, filled as rows, a
+        // colour) go in one call.
+        const bool rows = software && !head.texture;
+        while (end < triangles_.size() && triangles_[end].texture == head.texture &&
+               triangles_[end].blended == head.blended &&
+               (!rows || SameColor(triangles_[end].v[0].color, head.v[0].color)))
+            ++end;
+        if (rows)
+            FillVisible(renderer, first, end);
+        else
+            DrawGeometry(renderer, first, end, software);
         first = end;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     triangles_.clear();
+    groupStart_ = 0;
+}
+
+// The software renderer tests every pixel of a triangle's bounding box and fills every layer
+// of a floor under another; the rows it would fill, less what nearer opaque triangles cover,
+// cost only the pixels that show. A triangle too small to cover a pixel centre costs nothing.
+void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds) {
+    coverage_.Reset(bounds.y + bounds.h);
+    visible_.clear();
+    visibleOf_.assign(triangles_.size(), {});
+    for (size_t i = triangles_.size(); i-- > 0;) {
+        const Triangle& t = triangles_[i];
+        spans_.clear();
+        AppendTriangleRows(t.v[0].position, t.v[1].position, t.v[2].position, sx_, sy_, bounds,
+                           spans_);
+        Visible& out = visibleOf_[i];
+        if (t.texture) {
+            // Drawn whole by SDL, so only whether anything of it shows.
+            out.count = std::any_of(spans_.begin(), spans_.end(), [&](const PixelSpan& s) {
+                return !coverage_.Covered(s.y, s.x0, s.x1);
+            });
+            continue;
+        }
+        out.first = static_cast<uint32_t>(visible_.size());
+        for (const PixelSpan& s : spans_) {
+            coverage_.Uncovered(s.y, s.x0, s.x1, !t.blended, [&](int x0, int x1) {
+                // A run straight under the same run of the row above lengthens it.
+                if (visible_.size() > out.first) {
+                    SDL_Rect& last = visible_.back();
+                    if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == s.y) {
+                        ++last.h;
+                        return;
+                    }
+                }
+                visible_.push_back({x0, s.y, x1 - x0, 1});
+            });
+        }
+        out.count = static_cast<uint32_t>(visible_.size()) - out.first;
+    }
+}
+
+void MeshPainter::FillVisible(SDL_Renderer* renderer, size_t first, size_t end) {
+    rects_.clear();
+    for (size_t i = first; i < end; ++i) {
+        const Visible& v = visibleOf_[i];
+        for (uint32_t k = v.first; k < v.first + v.count; ++k) {
+            const SDL_Rect& r = visible_[k];
+            rects_.push_back({(static_cast<float>(r.x) + kPastEdge) / sx_,
+                              (static_cast<float>(r.y) + kPastEdge) / sy_,
+                              (static_cast<float>(r.w) + kPastEdge) / sx_,
+                              (static_cast<float>(r.h) + kPastEdge) / sy_});
+        }
+    }
+    if (rects_.empty()) return;
+    const Triangle& head = triangles_[first];
+    const SDL_Color c = head.v[0].color;
+    SDL_SetRenderDrawBlendMode(renderer, head.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectsF(renderer, rects_.data(), static_cast<int>(rects_.size()));
+}
+
+void MeshPainter::DrawGeometry(SDL_Renderer* renderer, size_t first, size_t end, bool software) {
+    batch_.clear();
+    for (size_t i = first; i < end; ++i) {
+        if (software && visibleOf_[i].count == 0) continue;  // hidden, or between pixel centres
+        batch_.insert(batch_.end(), triangles_[i].v.begin(), triangles_[i].v.end());
+    }
+    const Triangle& head = triangles_[first];
+    if (head.texture && software) SplitUprightPairs();
+    if (batch_.empty()) return;
+    if (head.texture) {
+        ResetModulation(head.texture);  // the vertex colours carry the tint
+        SDL_SetTextureBlendMode(head.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   head.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderGeometry(renderer, head.texture, batch_.data(), static_cast<int>(batch_.size()),
+                       nullptr, 0);
+}
+
+// SDL's software renderer takes two triangles that form an upright rectangle for a plain copy
+// of the picture into it, dropping any turn of the mapping (a picture on a face turned a
+// quarter). Four triangles meeting at the centre never form one, as WorldPainter::DrawSprite
+// does for sprites.
+void MeshPainter::SplitUprightPairs() {
+    for (size_t t = 0; t + 6 <= batch_.size(); t += 3) {
+        if (!UprightPair(&batch_[t], &batch_[t + 3])) continue;
+        std::array<SDL_Vertex, 4> corners;
+        int n = 0;
+        for (size_t k = t; k < t + 6; ++k) {
+            bool seen = false;
+            for (int j = 0; j < n; ++j) seen = seen || SameVertex(corners[j], batch_[k]);
+            if (!seen && n < 4) corners[n++] = batch_[k];
+        }
+        SDL_Vertex centre = corners[0];
+        centre.position = {0, 0};
+        centre.tex_coord = {0, 0};
+        for (const SDL_Vertex& c : corners) {
+            centre.position.x += c.position.x / 4;
+            centre.position.y += c.position.y / 4;
+            centre.tex_coord.x += c.tex_coord.x / 4;
+            centre.tex_coord.y += c.tex_coord.y / 4;
+        }
+        // Round the centre, so each triangle takes one side.
+        auto angle = [&](const SDL_Vertex& v) {
+            return std::atan2(v.position.y - centre.position.y, v.position.x - centre.position.x);
+        };
+        std::sort(corners.begin(), corners.end(),
+                  [&](const SDL_Vertex& a, const SDL_Vertex& b) { return angle(a) < angle(b); });
+        std::array<SDL_Vertex, 12> fan;
+        for (size_t k = 0; k < 4; ++k) {
+            fan[3 * k] = corners[k];
+            fan[3 * k + 1] = corners[(k + 1) % 4];
+            fan[3 * k + 2] = centre;
+        }
+        const auto at = batch_.begin() + static_cast<long>(t);
+        batch_.erase(at, at + 6);
+        batch_.insert(batch_.begin() + static_cast<long>(t), fan.begin(), fan.end());
+        t += 9;  // past the fan
+    }
 }
 
 }  // namespace engine::draw

@@ -1,13 +1,17 @@
 // MeshPainter: the 3D meshes of a camera as flat-shaded triangles, lit by a fixed sun (ambient
-// plus Lambert) with the material's emission added on top. Triangles of every mesh added since
-// the last Flush are sorted far to near and drawn in that order (the painter's algorithm); back
-// faces and the parts in front of the near plane are cut away first.
+// plus Lambert) with the material's emission added on top. The triangles of each group of
+// meshes (one sorting layer and order) are sorted far to near and the groups drawn in turn (the
+// painter's algorithm); back faces and the parts in front of the near plane are cut away first,
+// and round shapes are cut only as finely as their size on the output needs.
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/sdl/draw/RowCoverage.h"
 #include "engine/sdl/draw/ScreenSpace.h"
+#include "engine/sdl/draw/TriangleRows.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace engine::draw {
@@ -20,10 +24,13 @@ public:
     static constexpr float kDiffuse = 0.55f;
 
     // Queues the triangles of one mesh as `view` sees it; `texture` may be null (plain colour).
+    // `outputScale` is output pixels per screen pixel.
     void Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture* texture,
-             const ScreenSpace& screen);
-    // Draws what was queued, far to near, and empties the queue.
-    void Flush(SDL_Renderer* renderer);
+             const ScreenSpace& screen, float outputScale);
+    // Ends a group: what is added next draws over it, whatever the depths.
+    void EndGroup();
+    // Draws what was queued, group by group and far to near in each, and empties the queue.
+    void Flush(SDL_Renderer* renderer, const ScreenSpace& screen);
     bool empty() const { return triangles_.empty(); }
 
 private:
@@ -40,11 +47,33 @@ private:
 
     void Emit(const std::array<Corner, 3>& corners, SDL_Color color, SDL_Texture* texture,
               bool blended, const CameraView& view, const ScreenSpace& screen);
+    // The software renderer's way: near to far, every triangle is cut down to the pixels that
+    // nothing nearer and opaque covers, then far to near those are filled.
+    void FindVisiblePixels(const SDL_Rect& bounds);
+    // Plain triangles [first, end) of one colour and blending in one fill call, as the pixels
+    // FindVisiblePixels left them.
+    void FillVisible(SDL_Renderer* renderer, size_t first, size_t end);
+    // Triangles [first, end) sharing a texture and blending, in one geometry call.
+    void DrawGeometry(SDL_Renderer* renderer, size_t first, size_t end, bool software);
+    // The textured pairs in batch_ that SDL would copy as a rectangle, as four triangles each.
+    void SplitUprightPairs();
 
     std::vector<Triangle> triangles_;
+    size_t groupStart_ = 0;          // where the group being added begins in triangles_
     std::vector<glm::vec4> clip_;    // the current mesh's vertices in clip space
     std::vector<Vector3> world_;     // and in the world
     std::vector<SDL_Vertex> batch_;  // one geometry call's vertices
+    float sx_ = 1, sy_ = 1;          // the renderer's output pixels per screen pixel
+    // FindVisiblePixels' results: per triangle its runs of pixels in `visible_` (output pixels;
+    // for a textured one, whether any pixel is left).
+    struct Visible {
+        uint32_t first = 0, count = 0;
+    };
+    std::vector<Visible> visibleOf_;
+    std::vector<SDL_Rect> visible_;
+    std::vector<PixelSpan> spans_;  // one triangle's rows
+    RowCoverage coverage_;
+    std::vector<SDL_FRect> rects_;  // one fill call's rects, as SDL's screen takes them
 };
 
 }  // namespace engine::draw

@@ -126,13 +126,14 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
 }
 
 void WorldPainter::DrawMesh(const MeshDraw& mesh) {
-    // The draw list comes ordered by sorting layer and order, so a new group ends the run: a
-    // floor drawn at a lower order is never sorted over what stands on it.
-    if (mesh.sortingOrder != runOrder_ || mesh.sortingLayer != runLayer_) FlushMeshes();
+    // The draw list comes ordered by sorting layer and order, so a new group is sorted on its
+    // own and drawn over the last: a floor drawn at a lower order is never sorted over what
+    // stands on it.
+    if (mesh.sortingOrder != runOrder_ || mesh.sortingLayer != runLayer_) meshes_.EndGroup();
     runOrder_ = mesh.sortingOrder;
     if (mesh.sortingLayer != runLayer_) runLayer_ = mesh.sortingLayer;
     SDL_Texture* texture = mesh.texture.empty() ? nullptr : pictures_.Get(mesh.texture).texture;
-    meshes_.Add(mesh, view_, texture, screen_);
+    meshes_.Add(mesh, view_, texture, screen_, scale_);
 }
 
 void WorldPainter::DrawTrail(std::span<const TrailVertex> points) {
@@ -189,7 +190,7 @@ void WorldPainter::EndFrame() {
 }
 
 void WorldPainter::FlushMeshes() {
-    if (!meshes_.empty()) meshes_.Flush(renderer_);
+    if (!meshes_.empty()) meshes_.Flush(renderer_, screen_);
 }
 
 void WorldPainter::Geometry(SDL_Texture* texture) {

@@ -18,10 +18,11 @@ public:
     WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes)
         : renderer_(renderer), pictures_(pictures), shapes_(shapes) {}
 
-    // The screen the next frame is drawn on, and whether bars are left round it in the
-    // renderer's output.
-    void SetScreen(const ScreenSpace& screen, bool letterboxed) {
+    // The screen the next frame is drawn on, its output pixels per screen pixel, and whether
+    // bars are left round it in the renderer's output.
+    void SetScreen(const ScreenSpace& screen, float scale, bool letterboxed) {
         screen_ = screen;
+        scale_ = scale;
         letterboxed_ = letterboxed;
     }
 
@@ -48,6 +49,7 @@ private:
     void ClearUnlessCovered(const CameraView* first);
 
     ScreenSpace screen_{1080, 1920};
+    float scale_ = 1;
     bool letterboxed_ = false;
     Color clear_;
     bool clearPending_ = false;  // BeginFrame's clear, put off until the first camera is known

@@ -191,3 +191,116 @@ TEST_F(MeshDrawTest, AnEmissiveBoxKeepsItsFacesApart) {
     EXPECT_TRUE(right.Near(shade({1, 0, -1}), 2)) << right;
     EXPECT_GT(std::abs(left.r - right.r), 20) << left << " and " << right;
 }
+
+// A ball is cut into fewer triangles the smaller it shows, and still covers its disc: the
+// painted area matches the circle's within half a pixel round its rim (and the flats of the
+// finest cut, 2 % of the area).
+TEST_F(MeshDrawTest, ABallSmallOrLargePaintsTheAreaOfItsDisc) {
+    for (float diameter : {0.1f, 0.4f, 1.5f, 5.0f}) {
+        Engine fresh;
+        Camera::main();  // the fresh engine is the running one now
+        GameObject& eye = fresh.CreateObject("Main Camera");
+        eye.transform().setPosition({0, 0, -10});
+        auto& camera = eye.AddComponent<Camera>();
+        camera.setOrthographic(true);
+        camera.setOrthographicSize(5);
+        camera.setBackgroundColor(Color::blue);
+        GameObject& ball = fresh.CreateObject("Ball");
+        ball.transform().setLocalScale(Vector3(diameter));
+        ball.AddComponent<MeshRenderer>().setMesh(PrimitiveType::Sphere);
+        screen.Render(fresh);
+        int painted = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) painted += (screen.Pixel(x, y) & 0xff) != 0xff;
+        // 960 output pixels show 10 units.
+        const double radius = diameter / 2 * screen.height() / 10.0;
+        const double ideal = math::kPi * radius * radius;
+        EXPECT_NEAR(painted, ideal, 0.02 * ideal + math::kPi * radius) << "diameter " << diameter;
+    }
+}
+
+// Back faces are dropped before anything is sorted or covered, so a face turned away never
+// hides what is behind it, whichever way its transform mirrors it.
+TEST_F(MeshDrawTest, AFaceTurnedAwayNeverHidesAFrontFaceBehindIt) {
+    struct Case {
+        Vector3 euler, scale;
+        bool facing;  // towards the camera
+    };
+    for (const Case& c : {Case{{0, 180, 0}, {3, 3, 1}, false}, Case{{}, {-3, 3, 1}, true},
+                          Case{{0, 180, 0}, {-3, 3, 1}, false}, Case{{}, {3, 3, 1}, true}}) {
+        Engine fresh;
+        Camera::main();  // the fresh engine is the running one now
+        GameObject& eye = fresh.CreateObject("Main Camera");
+        eye.transform().setPosition({0, 0, -5});
+        eye.AddComponent<Camera>().setBackgroundColor(Color::blue);
+        auto& box = fresh.CreateObject("Box").AddComponent<MeshRenderer>();
+        box.material().color = Color::red;
+        GameObject& o = fresh.CreateObject("Quad");
+        o.transform().setPosition({0, 0, -2});
+        o.transform().setRotation(math::Euler(c.euler));
+        o.transform().setLocalScale(c.scale);
+        auto& quad = o.AddComponent<MeshRenderer>();
+        quad.setMesh(PrimitiveType::Quad);
+        quad.material().color = Color::green;
+        screen.Render(fresh);
+        const Rgb centre = Centre();
+        if (c.facing)
+            EXPECT_GT(centre.g, 100) << centre;
+        else
+            EXPECT_TRUE(centre.Near({FrontShade(), 0, 0}, 2)) << centre;
+    }
+}
+
+// Opaque faces are filled only where nothing nearer and opaque covers them; a see-through face
+// between two opaque ones still shows the far one through it and is hidden by the near one.
+TEST_F(MeshDrawTest, ASeeThroughFaceBetweenOpaqueOnesKeepsThePaintersOrder) {
+    Perspective({0, 0, -6});
+    Mesh(PrimitiveType::Box, {0, 0, 2}, Color::red, {}, {6, 6, 1});
+    MeshRenderer& glass =
+        Mesh(PrimitiveType::Quad, {0, 0, 0}, Color::blue.WithAlpha(0.5f), {}, {3, 3, 1});
+    glass.material().transparent = true;
+    Mesh(PrimitiveType::Box, {-0.6f, 0, -2}, Color::green, {}, {0.5f, 0.5f, 0.5f});
+    Draw();
+    const Rgb through = At(700, 960), hidden = At(291, 960), far = At(540, 1500);
+    EXPECT_TRUE(through.Near({FrontShade(0.5f), 0, FrontShade(0.5f)}, 3)) << through;
+    EXPECT_GT(hidden.g, 100) << hidden;
+    EXPECT_EQ(hidden.r, 0) << hidden;
+    EXPECT_TRUE(far.Near({FrontShade(), 0, 0}, 2)) << far;
+}
+
+// The top of a textured box seen from straight above by a camera turned a quarter about its
+// view: on the screen an exact upright square with the picture turned. The software renderer
+// would copy its two triangles as a plain rectangle and drop the turn (see TurnedSpriteTest).
+TEST_F(MeshDrawTest, APictureOnAFaceTurnedAQuarterStaysTurned) {
+    art::Register("test/halves", [] {
+        art::Picture p = Solid(0xFFFF0000, 8, 8);  // red on the left, green on the right
+        for (int y = 0; y < 8; ++y)
+            for (int x = 4; x < 8; ++x) p.pixels[static_cast<size_t>(y * 8 + x)] = 0xFF00FF00;
+        return p;
+    });
+    struct Case {
+        float turn;
+        bool redBelow;
+    };
+    for (const Case& c : {Case{90, true}, Case{-90, false}}) {
+        Engine fresh;
+        Camera::main();  // the fresh engine is the running one now
+        GameObject& eye = fresh.CreateObject("Main Camera");
+        eye.transform().setPosition({0, 10, 0});
+        eye.transform().setRotation(math::Euler(90, c.turn, 0));
+        auto& camera = eye.AddComponent<Camera>();
+        camera.setOrthographic(true);
+        camera.setOrthographicSize(5);
+        camera.setBackgroundColor(Color::blue);
+        GameObject& o = fresh.CreateObject("Box");
+        o.transform().setLocalScale({4, 4, 4});
+        o.AddComponent<MeshRenderer>().material().mainTexture = "test/halves";
+        screen.Render(fresh);
+        const Rgb below = At(540, 760), above = At(540, 1160);
+        EXPECT_EQ(below.r > below.g, c.redBelow) << c.turn << ": " << below;
+        EXPECT_EQ(above.r > above.g, !c.redBelow) << c.turn << ": " << above;
+        // Left and right of the centre are the same half.
+        EXPECT_EQ(At(340, 760), below) << c.turn;
+        EXPECT_EQ(At(740, 760), below) << c.turn;
+    }
+}
