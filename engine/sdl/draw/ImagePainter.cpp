@@ -1,6 +1,38 @@
 #include "engine/sdl/draw/ImagePainter.h"
 
+#include "engine/art/Art.h"
+
 namespace engine::draw {
+namespace {
+
+// Pictures up to this many pixels are looked at for one colour throughout.
+constexpr size_t kUniformCheck = 256;
+
+std::optional<Color> UniformColor(const art::Picture* p) {
+    if (!p || p->pixels.empty() || p->pixels.size() > kUniformCheck) return std::nullopt;
+    const uint32_t first = p->pixels.front();
+    for (uint32_t px : p->pixels)
+        if (px != first) return std::nullopt;
+    auto channel = [first](int shift) { return static_cast<float>(first >> shift & 0xff) / 255; };
+    return Color{channel(16), channel(8), channel(0), channel(24)};
+}
+
+}  // namespace
+
+// A small picture painted in a single colour (a screen dimmer is one) draws as a fill: a
+// stretched, tinted and blended copy costs the software renderer several times as much per
+// pixel. What each name holds is looked at once, and again when the registry changes.
+std::optional<Color> ImagePainter::Uniform(std::string_view name) {
+    const uint64_t changes = art::Changes();
+    if (changes != changes_) {
+        uniform_.clear();
+        changes_ = changes;
+    }
+    if (auto it = uniform_.find(name); it != uniform_.end()) return it->second;
+    const art::Held held = art::Peek(name);
+    if (!held.picture) return std::nullopt;  // not painted yet: asked again next time
+    return uniform_.emplace(std::string(name), UniformColor(held.picture.get())).first->second;
+}
 
 void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color,
                         const ScreenSpace& screen) {
@@ -17,6 +49,12 @@ void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color
     Rect r = rect;
     if (image.preserveAspect && image.type != Image::Type::Sliced && !standIn)
         r = FitAspect(r, source.picturePixels.x / source.picturePixels.y);
+    if (image.type != Image::Type::Filled && !standIn) {
+        if (const auto uniform = Uniform(image.sprite)) {
+            Fill(r, *uniform * color, screen);
+            return;
+        }
+    }
 
     if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
         picture.PrepareGeometry(color.a);

@@ -9,6 +9,12 @@
 #include "engine/sdl/draw/ScreenSpace.h"
 #include "engine/sdl/draw/ShapeTextures.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::draw {
@@ -28,12 +34,21 @@ private:
     void Pie(SDL_Texture* texture, const Image& image, const Rect& rect, const Color& color,
              const ScreenSpace& screen);
 
+    // The one colour of the picture of that name, if it is small and of one colour.
+    std::optional<Color> Uniform(std::string_view name);
+
     SDL_Renderer* renderer_;
     PictureTextures& pictures_;
     const ShapeTextures& shapes_;
     std::vector<Vector2> outline_;  // reused
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::optional<Color>, Hash, std::equal_to<>> uniform_;
+    uint64_t changes_ = 0;  // art::Changes() when uniform_ was last right
 };
 
 }  // namespace engine::draw
