@@ -1,5 +1,6 @@
 #include "engine/sdl/draw/WorldPainter.h"
 
+#include "engine/art/Art.h"
 #include "engine/sdl/draw/PieceCopy.h"
 
 #include <algorithm>
@@ -28,15 +29,35 @@ bool QuarterTurned(const std::array<Vector3, 4>& c) {
            Same(c[1].y, c[2].y);
 }
 
+// Turned or slanted alike, but not seen in perspective: the picture maps onto it by one affine
+// map. The corners of a sprite far from the world's origin carry float error of a hundredth of
+// a pixel or so; the slack, a quarter of an output pixel at 540 × 960, is how far the map may
+// be off at the last corner.
+constexpr float kParallelSlack = 0.5f;  // screen pixels
+
+bool Parallelogram(const std::array<Vector3, 4>& c) {
+    return std::fabs(c[0].x + c[2].x - c[1].x - c[3].x) <= kParallelSlack &&
+           std::fabs(c[0].y + c[2].y - c[1].y - c[3].y) <= kParallelSlack;
+}
+
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 }  // namespace
 
+WorldPainter::WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures,
+                           const ShapeTextures& shapes)
+    : renderer_(renderer), pictures_(pictures), shapes_(shapes), turned_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // Full-screen fills are the largest cost of a frame on the software renderer, so the frame's
 // clear is skipped when the first camera's background covers the screen anyway.
 void WorldPainter::BeginFrame(const Color& clear) {
+    turned_.BeginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clear_ = clear;
     clearPending_ = true;
@@ -107,6 +128,16 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
         return;
     }
     // Turned or seen at a slant: the picture mapped onto the four corners.
+    if (software_ && !standIn && Parallelogram(c)) {
+        // Its pixels as painted, when they are what the texture holds.
+        const art::Held held = art::Peek(s.sprite);
+        if (held.picture && held.picture->width == picture.width &&
+            held.picture->height == picture.height) {
+            float sx = 1, sy = 1;
+            SDL_RenderGetScale(renderer_, &sx, &sy);
+            if (turned_.Draw(*held.picture, c, s.color, screen_, sx, sy)) return;
+        }
+    }
     const SDL_Color color = ToSdl(s.color);
     static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     vertices_.clear();

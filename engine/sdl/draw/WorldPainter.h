@@ -7,6 +7,7 @@
 #include "engine/sdl/draw/MeshPainter.h"
 #include "engine/sdl/draw/PictureTextures.h"
 #include "engine/sdl/draw/ShapeTextures.h"
+#include "engine/sdl/draw/TurnedPictures.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +16,7 @@ namespace engine::draw {
 
 class WorldPainter final : public RenderBackend {
 public:
-    WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes)
-        : renderer_(renderer), pictures_(pictures), shapes_(shapes) {}
+    WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes);
 
     // The screen the next frame is drawn on, its output pixels per screen pixel, and whether
     // bars are left round it in the renderer's output.
@@ -44,6 +44,8 @@ private:
     SDL_Renderer* renderer_;
     PictureTextures& pictures_;
     const ShapeTextures& shapes_;
+    bool software_ = false;  // SDL's software renderer, which turned pictures cost most on
+    TurnedPictures turned_;
     // Fills the whole output with the frame's clear colour, unless the first camera's
     // background will cover it anyway.
     void ClearUnlessCovered(const CameraView* first);

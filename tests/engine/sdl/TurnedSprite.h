@@ -26,6 +26,9 @@ inline constexpr int kPictureWidth = 384, kPictureHeight = 96;  // its size at t
 inline constexpr float kLength = 2, kWidth = 0.5f;              // units: 384 × 96 reference px
 inline constexpr float kPaintedLength = 0.75f, kPaintedWidth = 0.5f;  // of the picture's
 inline constexpr const char* kPicture = "test/turned-bar";
+// The same painted at the registry's paint scale, as the app's pictures are, so its texture
+// holds the painted pixels as they are (kPicture's is shrunk from them).
+inline constexpr const char* kScaledPicture = "test/turned-bar-scaled";
 
 enum class Paint { Background, Red, Green, Blue };
 
@@ -54,18 +57,23 @@ inline uint32_t Argb(Paint paint) {
     return 0x00000000;  // clear
 }
 
+inline engine::art::Picture PaintPicture(float scale) {
+    engine::art::Picture p;
+    p.width = static_cast<int>(std::lround(kPictureWidth * scale));
+    p.height = static_cast<int>(std::lround(kPictureHeight * scale));
+    p.canvasWidth = kPictureWidth;
+    p.canvasHeight = kPictureHeight;
+    p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            p.pixels[static_cast<size_t>(y) * p.width + x] =
+                Argb(PictureAt((x + 0.5f) / p.width, (y + 0.5f) / p.height));
+    return p;
+}
+
 inline void RegisterPicture() {
-    engine::art::Register(kPicture, [] {
-        engine::art::Picture p;
-        p.width = kPictureWidth;
-        p.height = kPictureHeight;
-        p.pixels.resize(static_cast<size_t>(p.width) * p.height);
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x)
-                p.pixels[static_cast<size_t>(y) * p.width + x] =
-                    Argb(PictureAt((x + 0.5f) / p.width, (y + 0.5f) / p.height));
-        return p;
-    });
+    engine::art::Register(kPicture, [] { return PaintPicture(1); });
+    engine::art::Register(kScaledPicture, [] { return PaintPicture(engine::art::PaintScale()); });
 }
 
 // Where the camera looks and the sprite stands: far from the world's origin, where the float
@@ -75,7 +83,7 @@ inline constexpr engine::Vector2 kWorld{1000, 1000};
 
 // The 2D games' camera (5 units above and below the centre) on black, and the sprite in the
 // middle of the screen turned by `degrees`.
-inline void BuildScene(engine::Engine& engine, float degrees) {
+inline void BuildScene(engine::Engine& engine, float degrees, const char* picture = kPicture) {
     RegisterPicture();
     engine::GameObject& eye = engine.CreateObject("Main Camera");
     eye.transform().setPosition({kWorld, -10});
@@ -87,7 +95,7 @@ inline void BuildScene(engine::Engine& engine, float degrees) {
     bar.transform().setPosition({kWorld, 0});
     bar.transform().setRotation(engine::math::Euler(0, 0, degrees));
     bar.AddComponent<engine::SpriteRenderer>().setSprite(
-        {.name = kPicture, .size = {kLength, kWidth}});
+        {.name = picture, .size = {kLength, kWidth}});
 }
 
 // Output pixels a unit, for a frame `width` pixels wide: the camera shows 10 units of the
