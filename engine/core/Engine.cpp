@@ -79,7 +79,12 @@ void Engine::RunHooks(FramePhase phase) {
 
 void Engine::Frame(float dt) {
     graveyard_.clear();
-    dt = std::max(0.0f, dt);
+    // A negative or non-finite frame time (a clock gone wrong) would stop the game clock for
+    // good once it reached the sums below: it runs as a frame of no time instead.
+    if (!(dt >= 0.0f) || !std::isfinite(dt)) {
+        log::Warn("frame: a frame time of {} runs as 0 s", dt);
+        dt = 0.0f;
+    }
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace engine;
 
 TEST(Lifecycle, AwakeAndEnableRunInsideAddComponentStartWaitsForTheFrame) {
@@ -157,6 +160,27 @@ TEST(Lifecycle, AFrameRunsAtMost17StepsAndDropsWhatItStillOwes) {
     // One step's worth is kept, not the 0.3267 s still owed: 0.02 + 2/60 s is two steps.
     engine.Frame(kFrame);
     EXPECT_EQ(steps.count, 2);
+}
+
+TEST(Lifecycle, ABadFrameTimeRunsAsNoTimeAndTheClockGoesOn) {
+    struct Steps : Component {
+        int count = 0;
+        void FixedUpdate() override { ++count; }
+    };
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity(), -1.0f}) {
+        Engine engine;
+        auto& steps = engine.CreateObject("o").AddComponent<Steps>();
+        engine::log::Capture capture;
+        engine.Frame(bad);
+        EXPECT_EQ(engine.time().unscaledDeltaTime, 0.0f) << bad;
+        EXPECT_TRUE(capture.Contains("frame time")) << bad;
+        engine.Frame(0.02f);
+        EXPECT_EQ(steps.count, 1) << bad;
+        EXPECT_TRUE(std::isfinite(engine.time().time)) << bad;
+        EXPECT_TRUE(std::isfinite(engine.time().unscaledTime)) << bad;
+    }
 }
 
 TEST(Lifecycle, AFailingHookIsLoggedAndTheOthersStillRun) {
