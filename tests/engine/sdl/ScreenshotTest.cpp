@@ -53,6 +53,29 @@ TEST_F(DrawTest, SavePngIntoAMissingFolderFailsAndSaysWhy) {
     EXPECT_TRUE(captured.Contains("the folder '/no/such/folder' does not exist"));
 }
 
+// A write that fails on the way (a full disk: /dev/full takes the open and refuses the data)
+// is a failure with the system's reason, not a screenshot reported as written.
+TEST_F(DrawTest, SavePngThatCannotBeWrittenFailsAndSaysWhy) {
+    Draw();
+    const auto folder = Scratch("a-folder");
+    std::filesystem::create_directories(folder);
+    const struct {
+        std::filesystem::path file;
+        std::string reason;
+    } cases[] = {
+        {"/dev/full", "No space left on device"},
+        {folder, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        log::Capture captured;
+        EXPECT_FALSE(screen.SavePng(c.file)) << c.file;
+        EXPECT_TRUE(
+            captured.Contains("cannot write the screenshot '" + c.file.string() + "': " + c.reason))
+            << c.file;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
 TEST_F(DrawTest, ARenderersScreenshotIsItsGameAreaWithoutTheBars) {
     OrthoCamera(Color::Hex(0x204060));
     draw::SurfacePtr target(
