@@ -11,7 +11,7 @@ void AutoHost::Call(std::string_view method, std::vector<engine::HostArg> args) 
     StandInHost::Call(method, std::move(args));
     const HostMethod* m = FindHostMethod(method);
     if (!m) {
-        engine::log::Warn("host: no such host method \"{}\"", method);
+        engine::log::Warn("host: no such host method {}", engine::log::Excerpt(method));
         return;
     }
     if (m->reply == HostReply::Leave) RequestExit();

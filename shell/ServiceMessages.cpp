@@ -36,14 +36,16 @@ constexpr std::string_view kFirstPackButton =
 std::optional<bool> ReadBool(std::string_view message, std::string_view text) {
     auto value = ParseHostBool(text);
     if (!value)
-        engine::log::Warn("host message {}(\"{}\") ignored: not true or false", message, text);
+        engine::log::Warn("host message {}({}) ignored: not true or false", message,
+                          engine::log::Excerpt(text));
     return value;
 }
 
 std::optional<int32_t> ReadInt(std::string_view message, std::string_view text) {
     auto value = ParseHostInt(text);
     if (!value)
-        engine::log::Warn("host message {}(\"{}\") ignored: not a 32-bit integer", message, text);
+        engine::log::Warn("host message {}({}) ignored: not a 32-bit integer", message,
+                          engine::log::Excerpt(text));
     return value;
 }
 

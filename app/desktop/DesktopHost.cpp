@@ -22,7 +22,7 @@ void DesktopHost::Call(std::string_view method, std::vector<engine::HostArg> arg
     StandInHost::Call(method, args);
     const HostMethod* request = FindHostMethod(method);
     if (!request) {
-        engine::log::Warn("host: no such host method \"{}\"", method);
+        engine::log::Warn("host: no such host method {}", engine::log::Excerpt(method));
         return;
     }
     // Arguments are checked before anything is shown, so a bad call leaves the open screen.

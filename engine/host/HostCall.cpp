@@ -1,5 +1,7 @@
 #include "engine/host/HostCall.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 std::string Describe(const HostCall& call) {
@@ -9,7 +11,7 @@ std::string Describe(const HostCall& call) {
         if (const auto* n = std::get_if<int32_t>(&call.args[i]))
             out += std::to_string(*n);
         else
-            out += "\"" + std::get<std::string>(call.args[i]) + "\"";
+            out += log::Excerpt(std::get<std::string>(call.args[i]));
     }
     return out + ")";
 }

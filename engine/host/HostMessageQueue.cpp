@@ -41,13 +41,14 @@ void DeliverHostMessages(Engine& engine, HostMessageQueue& queue) {
         if (queue.onDelivered) queue.onDelivered(m);
         GameObject* bridge = FindBridge(engine);
         if (!bridge) {
-            log::Warn("host message {}(\"{}\") dropped: scene '{}' has no active \"{}\"",
-                      m.operation, m.argument, engine.activeSceneName(), kBridgeObject);
+            log::Warn("host message {}({}) dropped: scene '{}' has no active \"{}\"",
+                      log::Excerpt(m.operation), log::Excerpt(m.argument), engine.activeSceneName(),
+                      kBridgeObject);
             continue;
         }
         if (!bridge->SendMessage(m.operation, m.argument))
-            log::Warn("host message {}(\"{}\") dropped: nothing on \"{}\" handles it", m.operation,
-                      m.argument, kBridgeObject);
+            log::Warn("host message {}({}) dropped: nothing on \"{}\" handles it",
+                      log::Excerpt(m.operation), log::Excerpt(m.argument), kBridgeObject);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/Automation.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQuery.h"
@@ -105,13 +106,13 @@ void Automation::Press(Button& button) {
 
 void Automation::PressAction(std::string_view action) {
     Button* b = ButtonFor(action);
-    if (!b) throw AutomationError("no active button calls \"" + std::string(action) + "\"");
+    if (!b) throw AutomationError("no active button calls " + log::Excerpt(action));
     Press(*b);
 }
 
 void Automation::PressPath(std::string_view path) {
     Button* b = ButtonAt(path);
-    if (!b) throw AutomationError("no button at \"" + std::string(path) + "\"");
+    if (!b) throw AutomationError("no button at " + log::Excerpt(path));
     Press(*b);
 }
 

@@ -330,6 +330,22 @@ TEST_F(Bridge, TextsThatDoNotParseChangeNothing) {
     EXPECT_TRUE(capture.Contains("GetEx_ID(\"1.5\") ignored"));
 }
 
+// A host can send megabytes: the log repeats an escaped cut of a rejected text with its length,
+// and a NUL in it no longer hides the rest.
+TEST_F(Bridge, ARejectedTextIsLoggedAsAnEscapedCut) {
+    app.Load("Bare");
+    engine::log::Capture capture;
+    const std::string huge = std::string("1\0", 2) + std::string(1 << 20, 'x');
+    app.Post("GetPayCallback", huge);
+    app.Post("NoSuchMessage" + std::string(1 << 20, 'y'), "1");
+    app.Frames(1);
+    ASSERT_EQ(capture.lines().size(), 2u);
+    EXPECT_TRUE(capture.Contains("GetPayCallback(\"1\\x00xxx"));
+    EXPECT_TRUE(capture.Contains("…\" (1048578 bytes)) ignored: not true or false"));
+    EXPECT_TRUE(capture.Contains("yyy…\" (1048589 bytes)"));
+    for (const std::string& line : capture.lines()) EXPECT_LT(line.size(), 600u);
+}
+
 TEST_F(Bridge, GrantsStopAtTheLargestBalance) {
     app.Load("Bare");
     GlobalValue::Coin(2147483647 - 100);

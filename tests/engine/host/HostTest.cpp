@@ -89,12 +89,12 @@ TEST_F(Bridge, UnknownNamesAndMissingCamerasAreLoggedAndChangeNothing) {
     log::Capture capture;
     queue.Post("GetNothing", "1");
     engine.Frame(1 / 60.f);
-    EXPECT_TRUE(capture.Contains("GetNothing(\"1\") dropped: nothing on \"Main Camera\""));
+    EXPECT_TRUE(capture.Contains("\"GetNothing\"(\"1\") dropped: nothing on \"Main Camera\""));
 
     camera->gameObject().SetActive(false);
     queue.Post("GetUIType", "2");
     engine.Frame(1 / 60.f);
-    EXPECT_TRUE(capture.Contains("GetUIType(\"2\") dropped: scene 'Hub' has no active"));
+    EXPECT_TRUE(capture.Contains("\"GetUIType\"(\"2\") dropped: scene 'Hub' has no active"));
     EXPECT_TRUE(camera->got.empty());
 }
 
