@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -15,6 +16,11 @@ struct FontFile {
 
 // Draw with this file (face 0) from now on; an empty path goes back to fontconfig's choice.
 void SetFontPath(std::filesystem::path file);
+
+// What keeps `file` from being drawn with — it does not exist, is no regular file (a folder, a
+// device such as /dev/null, a pipe), cannot be read, or is no font SDL_ttf opens — or empty
+// when it is a usable font. For checking a font the command line names before the run starts.
+std::string FontFileProblem(const std::filesystem::path& file);
 
 // The file to draw with; none (and one error line saying why) when no usable font exists.
 std::optional<FontFile> FindFontFile();

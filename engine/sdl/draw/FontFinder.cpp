@@ -2,8 +2,12 @@
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/draw/FontChoice.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -85,7 +89,47 @@ std::optional<FontFile> AnyChineseFont() {
     return std::nullopt;
 }
 
+// What keeps `file` from being read as a file: empty when it is a readable regular file.
+std::string FileProblem(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) return "does not exist";
+    switch (status.type()) {
+        case fs::file_type::regular:
+            break;
+        case fs::file_type::directory:
+            return "is a folder, not a font file";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "is a device, not a font file";
+        case fs::file_type::fifo:
+            return "is a pipe, not a font file";
+        default:
+            return "is not a regular file";
+    }
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::string("cannot be read: ") + std::strerror(errno);
+    std::fclose(f);
+    return {};
+}
+
 }  // namespace
+
+std::string FontFileProblem(const std::filesystem::path& file) {
+    if (std::string problem = FileProblem(file); !problem.empty()) return problem;
+    // SDL_ttf counts its starts, so this check leaves a drawer's open library as it was.
+    if (TTF_Init() != 0)
+        return std::string("cannot be checked: SDL_ttf could not start (") + TTF_GetError() + ")";
+    TTF_Font* font = TTF_OpenFont(file.c_str(), 16);
+    std::string problem;
+    if (font)
+        TTF_CloseFont(font);
+    else
+        problem = std::string("is not a font SDL_ttf can open (") + TTF_GetError() + ")";
+    TTF_Quit();
+    return problem;
+}
 
 namespace draw {
 FontChoice& CurrentFontChoice() {
@@ -103,9 +147,9 @@ void SetFontPath(std::filesystem::path file) {
 std::optional<FontFile> FindFontFile() {
     const draw::FontChoice& choice = draw::CurrentFontChoice();
     if (!choice.path.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(choice.path, ec)) return FontFile{choice.path, 0};
-        log::Error("the font file '{}' does not exist; texts are not drawn", choice.path.string());
+        const std::string problem = FileProblem(choice.path);
+        if (problem.empty()) return FontFile{choice.path, 0};
+        log::Error("the font file '{}' {}; texts are not drawn", choice.path.string(), problem);
         return std::nullopt;
     }
     const Session session;
