@@ -1,5 +1,6 @@
 #include "app/Driver.h"
 
+#include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SpriteRenderer.h"
@@ -70,6 +71,25 @@ float Number(const json& cmd, const char* name) {
     return static_cast<float>(d);
 }
 
+// An outside text as an error message repeats it: escaped and cut (engine::log::Excerpt), so a
+// NUL does not end the message early and a megabyte of name is not sent back whole.
+std::string Quoted(std::string_view text) {
+    return engine::log::Excerpt(text);
+}
+
+// A whole number field that fits in 32 bits. A number past 64 bits signed is read unsigned by
+// the parser; it is checked as such rather than wrapped into range.
+std::optional<int32_t> Int32(const json& v) {
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                   ? std::optional<int32_t>(static_cast<int32_t>(v.get<uint64_t>()))
+                   : std::nullopt;
+    if (!v.is_number_integer()) return std::nullopt;
+    const int64_t i = v.get<int64_t>();
+    if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(i);
+}
+
 std::string Text(const json& cmd, const char* name) {
     const json& v = Field(cmd, name);
     if (!v.is_string()) throw CommandError(std::string("field \"") + name + "\" must be a string");
@@ -100,8 +120,8 @@ engine::GameObject* Target(const engine::Automation& a, const json& cmd) {
 
 // How an answer names that object: at "A/B" or named "B".
 std::string TargetName(const json& cmd) {
-    if (cmd.contains("path")) return "at \"" + Text(cmd, "path") + "\"";
-    return "named \"" + Text(cmd, "name") + "\"";
+    if (cmd.contains("path")) return "at " + Quoted(Text(cmd, "path"));
+    return "named " + Quoted(Text(cmd, "name"));
 }
 
 // The frames of the session's step that cover `seconds` (a field of the command, checked by
@@ -231,7 +251,7 @@ json Pointer(DriverSession& s, const json& cmd) {
 json Key(DriverSession& s, const json& cmd) {
     std::string name = Text(cmd, "key");
     auto key = engine::Automation::KeyByName(name);
-    if (!key) throw CommandError("unknown key \"" + name + "\"");
+    if (!key) throw CommandError("unknown key " + Quoted(name));
     s.automation.Key(*key);
     return FrameCount(s);
 }
@@ -254,9 +274,8 @@ json CallHost(DriverSession&, const json& cmd) {
         const json& list = cmd["args"];
         if (!list.is_array()) throw CommandError("\"args\" must be a list");
         for (const json& a : list) {
-            if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN &&
-                a.get<int64_t>() <= INT32_MAX)
-                args.emplace_back(static_cast<int32_t>(a.get<int64_t>()));
+            if (auto i = Int32(a))
+                args.emplace_back(*i);
             else if (a.is_string())
                 args.emplace_back(a.get<std::string>());
             else
@@ -334,9 +353,9 @@ json SetPref(DriverSession& s, const json& cmd) {
         if (cmd.contains("int")) {
             const json& v = cmd["int"];
             if (!v.is_number_integer()) throw CommandError("\"int\" must be a whole number");
-            int64_t i = v.get<int64_t>();
-            if (i < INT32_MIN || i > INT32_MAX) throw CommandError("\"int\" must fit in 32 bits");
-            prefs.SetInt(key, static_cast<int32_t>(i));
+            const auto i = Int32(v);
+            if (!i) throw CommandError("\"int\" must fit in 32 bits");
+            prefs.SetInt(key, *i);
         } else if (cmd.contains("float")) {
             prefs.SetFloat(key, Number(cmd, "float"));
         } else if (cmd.contains("string")) {
@@ -354,7 +373,7 @@ json Shot(DriverSession& s, const json& cmd) {
     std::string path = Text(cmd, "path");
     s.offscreen.Render(s.automation.engine());
     if (!s.offscreen.SavePng(path))
-        throw CommandError("cannot write the screenshot \"" + path + "\"");
+        throw CommandError("cannot write the screenshot " + Quoted(path) + " (the log says why)");
     return {{"path", path}};
 }
 
@@ -403,7 +422,7 @@ json RunCommand(DriverSession& s, const json& cmd) {
         out["ok"] = true;
         return out;
     }
-    throw CommandError("unknown command \"" + name + "\"");
+    throw CommandError("unknown command " + Quoted(name));
 }
 
 }  // namespace
@@ -447,10 +466,46 @@ bool Driver::Handle(std::string_view line) {
     return !quitRequested();
 }
 
+namespace {
+
+enum class LineRead { Line, TooLong, End };
+
+// One line of `in` without its end into `line`; a line past `most` bytes is read to its end
+// and only its first `most` bytes are kept.
+LineRead ReadLine(std::istream& in, std::string& line, size_t most) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false, tooLong = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < most)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    if (!any) return LineRead::End;
+    return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+}  // namespace
+
 void Driver::Run(std::istream& in) {
     std::string line;
-    while (!quitRequested() && std::getline(in, line))
+    while (!quitRequested()) {
+        const LineRead read = ReadLine(in, line, kMostLineBytes);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            out_ << json{{"ok", false},
+                         {"error", "a line longer than " + std::to_string(kMostLineBytes) +
+                                       " bytes is skipped"}}
+                        .dump()
+                 << '\n'
+                 << std::flush;
+            continue;
+        }
         if (!Handle(line)) break;
+    }
 }
 
 }  // namespace arcade

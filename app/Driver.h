@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Runtime.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -24,8 +25,11 @@ public:
 
     // Handles one line; false once the script asked to quit.
     bool Handle(std::string_view line);
-    // Reads lines until the end of the input or a quit.
+    // Reads lines until the end of the input or a quit. A line longer than kMostLineBytes is
+    // read to its end without being kept and answered with an error, so an input that never
+    // ends a line cannot grow the memory without bound; the next line is read as usual.
     void Run(std::istream& in);
+    static constexpr size_t kMostLineBytes = 1 << 20;
 
     // The answer to one command line, as Handle would write it (without the line's end).
     std::string Answer(std::string_view line);

@@ -96,6 +96,16 @@ TEST_F(DriverTest, AMalformedLineIsAnsweredWithAnErrorAndTheRunGoesOn) {
         {R"({"cmd":"call","method":"x","args":[1.5]})", "32-bit whole numbers or texts"},
         {R"({"cmd":"set_pref","key":"Coin","int":99999999999})", "\"int\" must fit in 32 bits"},
         {R"({"cmd":"set_pref","key":"Coin"})", "set_pref needs \"int\", \"float\" or \"string\""},
+        // Past 64 bits signed a number reads unsigned; it once wrapped to -1 and was taken.
+        {R"({"cmd":"set_pref","key":"Coin","int":18446744073709551615})", "must fit in 32 bits"},
+        {R"({"cmd":"call","method":"x","args":[18446744073709551615]})", "32-bit whole numbers"},
+        {R"({"cmd":"frames","n":1e999})", "number overflow"},
+        // A NUL in a text the error repeats used to end the error there.
+        {R"({"cmd":"key","key":"a\u0000b"})", "unknown key \"a\\x00b\""},
+        {R"({"cmd":"no\u0000pe"})", "unknown command \"no\\x00pe\""},
+        {R"({"cmd":"press","action":"Go\u0000"})", "no active button calls \"Go\\x00\""},
+        {R"({"cmd":"find","name":"\"\n"})", "no object named \"\\\"\\n\""},
+        {R"({"cmd":"shot","path":"/dev/full"})", "cannot write the screenshot \"/dev/full\""},
     };
     for (const auto& c : cases) {
         const json a = AskLine(c.line);
@@ -110,6 +120,30 @@ TEST_F(DriverTest, AMalformedLineIsAnsweredWithAnErrorAndTheRunGoesOn) {
 TEST_F(DriverTest, AnUnknownCommandIsNamedInTheError) {
     EXPECT_EQ(Ask({{"cmd", "nope"}}), (json{{"ok", false}, {"error", "unknown command \"nope\""}}));
     EXPECT_FALSE(driver.quitRequested());
+}
+
+TEST_F(DriverTest, AnErrorRepeatsOnlyACutOfALongText) {
+    const std::string name(5000, 'x');
+    const std::string error = Ask({{"cmd", name}})["error"];
+    EXPECT_EQ(error, "unknown command \"" + std::string(200, 'x') + "…\" (5000 bytes)");
+}
+
+// A line past the cap is read to its end but not kept: it is answered with an error and the
+// next line is read as usual. One at the cap is still read (here: as malformed JSON).
+TEST_F(DriverTest, ALinePastTheCapIsSkippedWithAnErrorAndTheNextIsRun) {
+    const size_t cap = arcade::Driver::kMostLineBytes;
+    std::istringstream in(std::string(cap + 1, ' ') + "x\n" + std::string(cap, 'y') + "\n" +
+                          std::string(3 * cap, '[') + "\n" + R"({"cmd":"frames","n":1})");
+    driver.Run(in);
+    std::istringstream answers(written.str());
+    std::vector<json> lines;
+    for (std::string line; std::getline(answers, line);) lines.push_back(json::parse(line));
+    ASSERT_EQ(lines.size(), 4u) << written.str();
+    const std::string tooLong = "a line longer than 1048576 bytes is skipped";
+    EXPECT_EQ(lines[0], (json{{"ok", false}, {"error", tooLong}}));
+    EXPECT_NE(lines[1]["error"].get<std::string>().find("malformed JSON"), std::string::npos);
+    EXPECT_EQ(lines[2], (json{{"ok", false}, {"error", tooLong}}));
+    EXPECT_EQ(lines[3], (json{{"ok", true}, {"frame", 1}}));
 }
 
 TEST_F(DriverTest, AWaitPastTheFrameCapIsRefusedBeforeAnyFrameRuns) {
