@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run test bench format clean
+.PHONY: deps run test fuzz bench format clean
 
 deps:
 	@bash scripts/deps.sh
@@ -16,6 +16,14 @@ test: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+# The reliability probes' long forms (tests/reliability, docs/reliability.md) in the sanitizer
+# build: 10^6 host messages, 10^5 monkey frames, 100 kills. ARCADE_FUZZ_SEED repeats a run.
+fuzz: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target test_reliability
+	ARCADE_FUZZ_MESSAGES=1000000 ARCADE_MONKEY_FRAMES=100000 ARCADE_KILLS=100 \
+		./build/dev/tests/reliability/test_reliability --gtest_filter='HostFuzz.*:Monkey.*:Kill.*'
 
 bench: deps
 	cmake --preset release >/dev/null
