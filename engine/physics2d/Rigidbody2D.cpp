@@ -126,4 +126,8 @@ Vector2 Rigidbody2D::position() const {
     return {p.x, p.y};
 }
 
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
+
 }  // namespace engine

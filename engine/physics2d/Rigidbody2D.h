@@ -50,6 +50,8 @@ public:
     // Moves the body to `position` (world metres) during the next step, pushing what it meets.
     void MovePosition(const Vector2& position);
     Vector2 position() const;  // world metres, as the world holds it
+    // False while the world has put the body to sleep, and for a body not in a world.
+    bool IsAwake() const;
 
     void OnEnable() override;
     void OnDisable() override;
