@@ -6,7 +6,10 @@
 
 namespace bench {
 
+// Also puts the games' statics back to a fresh run's, as the test harness does: a benchmark
+// then measures the same thing whichever benchmarks of its program ran before it.
 inline engine::RuntimeOptions AppOptions() {
+    arcade::ResetAllState();
     engine::RuntimeOptions o;
     o.engine.seed = 1;
     o.registerScenes = arcade::RegisterAllScenes;
