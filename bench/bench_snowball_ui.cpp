@@ -51,10 +51,11 @@ std::vector<engine::Ref<T>> All() {
 }
 
 // The level's interface: what it does each frame (eleven tags follow their characters and keep
-// off the HUD, the counters and the names are checked) and its canvases drawn on the software
-// renderer at 540 × 960 — the HUD and the tags, and with `winPanel` the win panel over them,
-// faded in. The round stands still (time scale 0), and the world's camera draws nothing (culling
-// mask 0): the world's drawing is draw/snowball_round, the rest of the frame the one above.
+// off the HUD, the counters and the names are checked: its components' hooks, called here so
+// that nothing else of the frame runs) and its canvases drawn on the software renderer at
+// 540 × 960 — the HUD and the tags, and with `winPanel` the win panel over them, faded in. The
+// round stands still (time scale 0), and the world's camera draws nothing (culling mask 0): the
+// world's drawing is draw/snowball_round, the rest of the frame the one above.
 void LevelInterface(benchmark::State& state, bool winPanel) {
     engine::Runtime runtime(bench::AppOptions());
     engine::Engine& engine = runtime.engine();
