@@ -1,14 +1,18 @@
 // One fixed step of a 3D world: our adapter (transform sync, pose write-back, contact
-// collection) against raw Bullet stepping the same 50 boxes on the same ground.
+// collection) against raw Bullet stepping the same 50 boxes on the same ground; a step among
+// thousands of standing triggers (pickups waiting on an arena); loading and unloading a scene
+// full of them.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SphereCollider.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -43,6 +47,32 @@ void Ours(benchmark::State& state) {
 }
 BENCHMARK(Ours)->Name("physics3d/step")->Unit(benchmark::kMicrosecond);
 
+// A frame of the same world in which twenty shadows each cast a ray down after the step.
+void StepAndRays(benchmark::State& state) {
+    engine::Engine engine;
+    auto& physics = engine.activeScene().System<engine::Physics3D>();
+    engine::GameObject& ground = engine.CreateObject("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>().setSize({40, 1, 40});
+    for (int i = 0; i < kBodies; ++i) {
+        engine::GameObject& b = engine.CreateObject("Box");
+        const btVector3 p = Place(i);
+        b.transform().setPosition({p.x(), p.y(), p.z()});
+        b.AddComponent<engine::BoxCollider>();
+        b.AddComponent<engine::Rigidbody>();
+    }
+    for (int i = 0; i < 100; ++i) physics.Simulate(kStep);
+    engine::RaycastHit hit;
+    for (auto _ : state) {
+        physics.Simulate(kStep);
+        physics.Dispatch();
+        for (int r = 0; r < 20; ++r)
+            benchmark::DoNotOptimize(
+                physics.Raycast({static_cast<float>(r) - 10, 20, 5}, {0, -1, 0}, hit, 30));
+    }
+}
+BENCHMARK(StepAndRays)->Name("physics3d/step_and_20_rays")->Unit(benchmark::kMicrosecond);
+
 void RawBullet(benchmark::State& state) {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher(&config);
@@ -72,5 +102,57 @@ void RawBullet(benchmark::State& state) {
     world.removeCollisionObject(&ground);
 }
 BENCHMARK(RawBullet)->Name("physics3d/step_raw_bullet")->Unit(benchmark::kMicrosecond);
+
+// `count` body-less sphere triggers (radius 0.5) on a square grid `spacing` metres apart.
+void StandingTriggers(engine::Scene& scene, int count, float spacing) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& o = scene.Create("Pickup");
+        o.transform().setPosition(
+            {static_cast<float>(i % side) * spacing, 0.5f, static_cast<float>(i / side) * spacing});
+        o.AddComponent<engine::SphereCollider>().setIsTrigger(true);
+    }
+}
+
+// A step of a world holding 2000 standing triggers and nothing else: what standing still costs.
+// Apart, their boxes do not overlap; crowded (0.8 m), each overlaps its neighbours.
+void TriggersStanding(benchmark::State& state, float spacing) {
+    engine::Engine engine;
+    auto& physics = engine.activeScene().System<engine::Physics3D>();
+    StandingTriggers(engine.activeScene(), 2000, spacing);
+    for (int i = 0; i < 10; ++i) physics.Simulate(kStep);
+    for (auto _ : state) {
+        physics.Simulate(kStep);
+        physics.Dispatch();
+    }
+}
+BENCHMARK_CAPTURE(TriggersStanding, apart, 2.0f)
+    ->Name("physics3d/triggers_standing_2000")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TriggersStanding, crowded, 0.8f)
+    ->Name("physics3d/triggers_crowded_2000")
+    ->Unit(benchmark::kMicrosecond);
+
+// Loading a scene of N standing triggers, one step (they enter Bullet), and unloading it.
+void TriggersLoadUnload(benchmark::State& state) {
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    engine.RegisterScene("Pickups",
+                         [count](engine::Scene& s) { StandingTriggers(s, count, 2.0f); });
+    engine.RegisterScene("Empty", [](engine::Scene&) {});
+    for (auto _ : state) {
+        engine.LoadSceneNow("Pickups");
+        engine::Physics3D::Active().Simulate(kStep);
+        engine.LoadSceneNow("Empty");
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(TriggersLoadUnload)
+    ->Name("physics3d/triggers_load_unload")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
