@@ -10,6 +10,8 @@
 
 namespace engine {
 
+uint64_t Transform::clock_ = 0;
+
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
                       glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
@@ -27,6 +29,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -35,6 +38,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Touch();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -48,6 +52,7 @@ Vector3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const Vector3& d) {
     localRotation_ = math::Euler(d);
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -87,7 +92,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion q = math::Euler(euler);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
+        setLocalRotation(localRotation_ * q);
     else
         setRotation(q * rotation());
 }
@@ -122,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                               parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
+    Touch();  // a new chain: the stamps above no longer say what moved this one
     gameObject().engine().OnSetParent(*this, old);
 }
 
@@ -184,6 +190,12 @@ std::string Transform::Path() const {
     for (const Transform* t = parent_; t; t = t->parent_)
         path = t->gameObject().name() + "/" + path;
     return path;
+}
+
+uint64_t Transform::worldStamp() const {
+    uint64_t stamp = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+    return stamp;
 }
 
 void Transform::RemoveChild(Transform* child) {

@@ -7,6 +7,8 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
+
 namespace engine {
 
 enum class Space { Self, World };
@@ -16,9 +18,18 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
 
     Vector3 position() const;
     void setPosition(const Vector3& p);
@@ -67,10 +78,19 @@ public:
     // "Root/Child/Grandchild"
     std::string Path() const;
 
+    // Differs from an earlier reading whenever the world pose or scale may have changed since:
+    // the latest change stamp up the parent chain (every pose or scale setter and every
+    // re-parenting stamps its transform from one rising counter). Costs the chain's depth.
+    uint64_t worldStamp() const;
+
 private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    void Touch() { stamp_ = ++clock_; }
+
+    static uint64_t clock_;  // the last stamp handed out (one counter: everything runs on main)
+    uint64_t stamp_ = 0;
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
