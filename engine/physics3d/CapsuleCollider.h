@@ -9,9 +9,15 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     float radius() const { return radius_; }
-    void setRadius(float r) { radius_ = r; }
+    void setRadius(float r) {
+        radius_ = r;
+        Changed();
+    }
     float height() const { return height_; }
-    void setHeight(float h) { height_ = h; }
+    void setHeight(float h) {
+        height_ = h;
+        Changed();
+    }
 
 protected:
     Vector3 LocalExtents() const override;

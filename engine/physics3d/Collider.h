@@ -1,6 +1,7 @@
 // Collider: a shape on an object. It belongs to the nearest enabled Rigidbody up the tree
-// (looked up again every step, so re-parenting moves it); without one it is static geometry
-// moved from its transform each step. Shapes follow the object's world scale.
+// (looked up again whenever its transform chain changes or a body comes or goes, so re-parenting
+// moves it); without one it is static geometry, moved from its transform at the step after the
+// transform changed. Shapes follow the object's world scale.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -25,10 +26,16 @@ public:
 
     // Triggers report OnTriggerEnter and never push.
     bool isTrigger() const { return isTrigger_; }
-    void setIsTrigger(bool on) { isTrigger_ = on; }
+    void setIsTrigger(bool on) {
+        isTrigger_ = on;
+        Changed();
+    }
     // Local offset of the shape's centre from the object (object units, scaled with it).
     Vector3 center() const { return center_; }
-    void setCenter(const Vector3& c) { center_ = c; }
+    void setCenter(const Vector3& c) {
+        center_ = c;
+        Changed();
+    }
 
     // The body this collider moves with, or nullptr.
     Rigidbody* attachedRigidbody() const;
@@ -47,6 +54,8 @@ protected:
     virtual uint64_t ShapeHash(const Vector3& scale) const = 0;
     // A character controller stands alone even under a body.
     virtual bool standsAlone() const { return false; }
+    // A parameter changed: the next sync looks at the shape again though the transform did not.
+    void Changed() { syncedStamp_ = kUnsynced; }
 
 private:
     friend class Physics3D;
@@ -58,9 +67,16 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // own Bullet object when not part of a body
     uint64_t shapeHash_ = 0;
+    static constexpr uint64_t kUnsynced = ~uint64_t{0};  // no transform has this stamp
     Physics3D* world_ = nullptr;  // set while registered (that world unregisters it)
-    Rigidbody* owner_ = nullptr;  // resolved by the world each step
-    bool inWorld_ = false;        // object_ is in the Bullet world
+    // Resolved by the world's sync; while set, the body is in the same world and lists this
+    // collider among its riders (and among its parts when solid).
+    Rigidbody* owner_ = nullptr;
+    bool part_ = false;                 // a solid piece of owner_'s compound
+    bool inWorld_ = false;              // object_ is in the Bullet world
+    uint64_t syncedStamp_ = kUnsynced;  // the transform's world stamp at the last sync
+    uint64_t order_ = 0;                // when it was registered in its world (parts keep it)
+    size_t slot_ = 0;                   // its place in the world's list
 };
 
 }  // namespace engine

@@ -80,11 +80,7 @@ bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisi
     if (!world_.LayersTouch(*a, *b)) return false;
     const Rigidbody* bodyA = BodyOf(*a);
     if (bodyA && bodyA == BodyOf(*b)) return false;  // parts of one body never meet
-    if (IsTrigger(*a) || IsTrigger(*b)) {
-        // A trigger needs something that moves: two pieces of static geometry never meet.
-        constexpr int kFixed = btCollisionObject::CF_STATIC_OBJECT;
-        return !((a->getCollisionFlags() & kFixed) && (b->getCollisionFlags() & kFixed));
-    }
+    // Two shapes without a body never reach here: the broadphase does not pair them.
     return btCollisionDispatcher::needsCollision(a, b);
 }
 
@@ -95,6 +91,10 @@ bool LayerDispatcher::needsResponse(const btCollisionObject* a, const btCollisio
 Physics3D::Physics3D() : in_(std::make_unique<Internals>(*this)) {
     touches_.fill(0xffffffffu);
     in_->world.setGravity(bt::To(gravity_));
+    // The step boxes only what is awake: bodies, controllers and triggers on bodies. Shapes
+    // without a body sleep and are boxed by the sync when it moves them, so standing ones cost
+    // nothing.
+    in_->world.setForceUpdateAllAabbs(false);
 }
 
 Physics3D::~Physics3D() {
@@ -105,10 +105,15 @@ Physics3D::~Physics3D() {
     // Bullet objects out now so nothing points back into a dead world.
     btCollisionObjectArray& objects = in_->world.getCollisionObjectArray();
     while (objects.size() > 0) in_->world.removeCollisionObject(objects[objects.size() - 1]);
-    for (auto& r : colliders_)
-        if (Collider* c = r.get()) c->world_ = nullptr, c->inWorld_ = false, c->owner_ = nullptr;
-    for (auto& r : bodies_)
-        if (Rigidbody* b = r.get()) b->world_ = nullptr;
+    for (Collider* c : colliders_)
+        if (c) c->world_ = nullptr, c->inWorld_ = false, c->owner_ = nullptr, c->part_ = false;
+    for (Rigidbody* b : bodies_) {
+        if (!b) continue;
+        b->world_ = nullptr;
+        b->riders_.clear();
+        b->parts_.clear();
+        b->DropShape();
+    }
 }
 
 Physics3D& Physics3D::Active() {
@@ -118,8 +123,8 @@ Physics3D& Physics3D::Active() {
 void Physics3D::setGravity(const Vector3& g) {
     gravity_ = g;
     in_->world.setGravity(bt::To(g));
-    for (auto& r : bodies_)
-        if (Rigidbody* b = r.get()) b->ApplyMass();
+    for (Rigidbody* b : bodies_)
+        if (b) b->ApplyMass();
 }
 
 void Physics3D::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -151,28 +156,61 @@ bool Physics3D::LayersTouch(const btCollisionObject& a, const btCollisionObject&
 }
 
 void Physics3D::Register(Collider& c) {
+    if (c.world_ == this) return;
     if (!scene_) Adopt(c.gameObject().scene());
     c.world_ = this;
-    colliders_.emplace_back(&c);
+    c.syncedStamp_ = Collider::kUnsynced;
+    c.order_ = ++registrations_;
+    c.slot_ = colliders_.size();
+    colliders_.push_back(&c);
 }
 
 void Physics3D::Unregister(Collider& c) {
+    if (c.world_ != this) return;
     if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
     c.inWorld_ = false;
-    c.owner_ = nullptr;
+    Detach(c);
     c.world_ = nullptr;
-    std::erase_if(colliders_, [&](const Ref<Collider>& r) { return r.get() == &c || !r; });
-    // The body it belonged to rebuilds its shape without it.
-    for (auto& r : bodies_)
-        if (Rigidbody* b = r.get(); b && std::erase(b->parts_, &c) > 0) b->DropShape();
+    colliders_[c.slot_] = nullptr;
+    ++colliderHoles_;
+}
+
+void Physics3D::Detach(Collider& c) {
+    Rigidbody* b = c.owner_;
+    if (!b) return;
+    std::erase(b->riders_, &c);
+    // Its shape may go before the body's next sync: the body drops the compound holding it.
+    if (c.part_) {
+        std::erase(b->parts_, &c);
+        b->DropShape();
+    }
+    c.owner_ = nullptr;
+    c.part_ = false;
+}
+
+void Physics3D::Attach(Collider& c, Rigidbody& b, bool part) {
+    c.owner_ = &b;
+    c.part_ = part;
+    b.riders_.push_back(&c);
+    if (!part) return;
+    auto at = std::upper_bound(b.parts_.begin(), b.parts_.end(), c.order_,
+                               [](uint64_t order, const Collider* p) { return order < p->order_; });
+    b.parts_.insert(at, &c);
+    b.reshape_ = true;
 }
 
 void Physics3D::Register(Rigidbody& b) {
+    if (b.world_ == this) return;
     if (!scene_) Adopt(b.gameObject().scene());
     b.world_ = this;
     b.posed_ = false;
     b.shapeKey_ = 0;
-    bodies_.emplace_back(&b);
+    b.reshape_ = true;
+    b.slot_ = bodies_.size();
+    bodies_.push_back(&b);
+    // The colliders below may belong to it now (or to it rather than to a body further up).
+    for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>())
+        if (c->world_ == this) c->Changed();
     b.ApplyMass();
     // Kinematic bodies must still pair with static triggers, so none is put in the static group.
     in_->world.addRigidBody(
@@ -182,16 +220,41 @@ void Physics3D::Register(Rigidbody& b) {
 }
 
 void Physics3D::Unregister(Rigidbody& b) {
+    if (b.world_ != this) return;
     in_->world.removeRigidBody(b.body_.get());
     b.world_ = nullptr;
+    // Its colliders look for another body, or stand alone, at the next sync.
+    for (Collider* c : b.riders_) {
+        c->owner_ = nullptr;
+        c->part_ = false;
+        c->Changed();
+    }
+    b.riders_.clear();
     b.parts_.clear();
     b.DropShape();
-    std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.get() == &b || !r; });
+    bodies_[b.slot_] = nullptr;
+    ++bodyHoles_;
+}
+
+template <class T>
+void Physics3D::Compact(std::vector<T*>& list, size_t& holes) {
+    if (holes == 0) return;
+    holes = 0;
+    size_t n = 0;
+    for (T* item : list) {
+        if (!item) continue;
+        item->slot_ = n;
+        list[n++] = item;
+    }
+    list.resize(n);
 }
 
 void Physics3D::Sync() {
     SyncPoses();
-    in_->world.updateAabbs();
+    // A step moved the bodies after boxing them; colliders without a body were boxed as placed.
+    if (!bodyBoxesStale_) return;
+    bodyBoxesStale_ = false;
+    for (Rigidbody* b : bodies_) in_->world.updateSingleAabb(b->body_.get());
 }
 
 void Physics3D::Adopt(Scene& scene) {
@@ -233,15 +296,17 @@ void Physics3D::HandOver() {
 
 void Physics3D::SyncPoses() {
     if (!dispatching_) HandOver();
-    std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
-    std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return !r; });
-    for (auto& r : bodies_) r->parts_.clear();
-    for (auto& r : colliders_) SyncCollider(*r);
-    for (auto& r : bodies_) SyncBody(*r);
+    Compact(colliders_, colliderHoles_);
+    Compact(bodies_, bodyHoles_);
+    // A collider whose transform chain is unchanged still is where Bullet holds it.
+    for (Collider* c : colliders_)
+        if (c->syncedStamp_ != c->transform().worldStamp()) SyncCollider(*c);
+    for (Rigidbody* b : bodies_) SyncBody(*b);
 }
 
 void Physics3D::SyncCollider(Collider& c) {
     Transform& t = c.transform();
+    c.syncedStamp_ = t.worldStamp();
     const Vector3 scale = t.lossyScale();
     const uint64_t hash = c.ShapeHash(scale);
     if (!c.shape_ || hash != c.shapeHash_) {
@@ -253,11 +318,16 @@ void Physics3D::SyncCollider(Collider& c) {
     }
     Rigidbody* owner = c.attachedRigidbody();
     if (owner && owner->world_ != this) owner = nullptr;
-    c.owner_ = owner;
-    if (owner && !c.isTrigger_) {
+    const bool part = owner && !c.isTrigger_;
+    if (owner != c.owner_ || part != c.part_) {
+        Detach(c);
+        if (owner) Attach(c, *owner, part);
+    } else if (part) {
+        owner->reshape_ = true;  // its place on the body or its shape may have changed
+    }
+    if (part) {
         if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
         c.inWorld_ = false;
-        owner->parts_.push_back(&c);
         return;
     }
     // Alone (static geometry, a trigger, a controller): placed from the transform.
@@ -272,24 +342,35 @@ void Physics3D::SyncCollider(Collider& c) {
         c.inWorld_ = false;
     }
     c.object_->setCollisionFlags(flags);
+    const bool fixed = (flags & btCollisionObject::CF_STATIC_OBJECT) != 0;
+    // Bullet boxes awake objects at every step; a shape without a body is boxed here, when moved.
+    c.object_->forceActivationState(fixed ? ISLAND_SLEEPING : ACTIVE_TAG);
     const Vector3 at = c.center_ == Vector3(0) ? t.position() : t.TransformPoint(c.center_);
     btTransform pose(bt::To(t.rotation()), bt::To(at));
     c.object_->setWorldTransform(pose);
     c.object_->setInterpolationWorldTransform(pose);
-    if (!c.inWorld_) {
-        // Solid static shapes need not pair with each other; triggers and moved shapes pair with
-        // everything (the dispatcher then decides).
-        const bool solidStatic = !c.isTrigger_ && (flags & btCollisionObject::CF_STATIC_OBJECT);
-        const int all = btBroadphaseProxy::AllFilter, fixed = btBroadphaseProxy::StaticFilter;
-        in_->world.addCollisionObject(c.object_.get(),
-                                      solidStatic ? fixed : btBroadphaseProxy::DefaultFilter,
-                                      solidStatic ? all ^ fixed : all);
-        c.inWorld_ = true;
+    if (c.inWorld_) {
+        in_->world.updateSingleAabb(c.object_.get());
+        return;
     }
+    // Shapes without a body (static geometry and body-less triggers) never meet each other: they
+    // share the static group, which pairs only with what moves. The rest pair with everything
+    // (the dispatcher then decides).
+    const int all = btBroadphaseProxy::AllFilter, statics = btBroadphaseProxy::StaticFilter;
+    in_->world.addCollisionObject(c.object_.get(),
+                                  fixed ? statics : btBroadphaseProxy::DefaultFilter,
+                                  fixed ? all ^ statics : all);
+    c.inWorld_ = true;
 }
 
 void Physics3D::SyncBody(Rigidbody& b) {
     Transform& t = b.transform();
+    const uint64_t stamp = t.worldStamp();
+    const bool moved = b.movePosition_ || b.moveRotation_;
+    // Same transform chain, same parts, nothing asked: Bullet holds what this sync would make.
+    if (b.posed_ && !b.reshape_ && !moved && stamp == b.syncedStamp_) return;
+    b.syncedStamp_ = stamp;
+    b.reshape_ = false;
     const Vector3 pos = t.position();
     const Quaternion rot = t.rotation();
     // The compound is rebuilt when its parts, their shapes or their places on the body change.
@@ -330,8 +411,8 @@ void Physics3D::SyncBody(Rigidbody& b) {
             in_->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
                 b.body_->getBroadphaseHandle(), &in_->dispatcher);
         b.ApplyMass();
+        bodyBoxesStale_ = true;  // a new shape, a new box
     }
-    const bool moved = b.movePosition_ || b.moveRotation_;
     if (!b.isKinematic_ && !moved && b.posed_ && pos == b.writtenPosition_ &&
         rot == b.writtenRotation_)
         return;  // untouched since the last step: Bullet already holds this pose
@@ -350,6 +431,7 @@ void Physics3D::SyncBody(Rigidbody& b) {
     b.moveRotation_.reset();
     b.body_->setWorldTransform(pose);
     b.body_->setInterpolationWorldTransform(pose);
+    bodyBoxesStale_ = true;
     b.posed_ = true;
     b.writtenPosition_ = bt::From(pose.getOrigin());
     b.writtenRotation_ = bt::From(pose.getRotation());
@@ -357,10 +439,11 @@ void Physics3D::SyncBody(Rigidbody& b) {
 
 void Physics3D::Simulate(float dt) {
     if (dt <= 0) return;
-    SyncPoses();  // the step brings the bounding boxes up to date itself
-    for (auto& r : bodies_) r->stepVelocity_ = r->velocity();
+    SyncPoses();  // the step boxes what is awake itself
+    for (Rigidbody* b : bodies_) b->stepVelocity_ = b->velocity();
     in_->world.stepSimulation(dt, 0, dt);
-    for (auto& r : bodies_) {
+    bodyBoxesStale_ = !bodies_.empty();
+    for (Rigidbody* r : bodies_) {
         Rigidbody& b = *r;
         // A fully frozen body cannot have moved. Writing its pose back would pin it in the
         // world: a dynamic parent that wrote its own new pose first would lose its child.

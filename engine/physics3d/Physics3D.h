@@ -1,7 +1,7 @@
 // Physics3D: a scene's Bullet world. Steps with the fixed step, moves static and kinematic
-// shapes from their transforms before the step, writes dynamic poses back after it, collects the
-// new contact pairs and delivers them (OnCollisionEnter / OnTriggerEnter) once the step is over.
-// Get it with scene.System<Physics3D>() or Physics3D::Active().
+// shapes whose transforms changed before the step, writes dynamic poses back after it, collects
+// the new contact pairs and delivers them (OnCollisionEnter / OnTriggerEnter) once the step is
+// over. Get it with scene.System<Physics3D>() or Physics3D::Active().
 #pragma once
 
 #include "engine/core/Math.h"
@@ -53,8 +53,8 @@ public:
     void Unregister(Collider& c);
     void Register(Rigidbody& b);
     void Unregister(Rigidbody& b);
-    // Brings Bullet up to date with the transforms, bounding boxes included (before ray casts
-    // and moves).
+    // Brings Bullet up to date with the transforms that changed since the last sync, bounding
+    // boxes included (before ray casts and moves).
     void Sync();
     bool LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const;
     // Sweeps a controller's capsule; friend of the world's internals.
@@ -83,6 +83,13 @@ private:
     void HandOver();
     void SyncCollider(Collider& c);
     void SyncBody(Rigidbody& b);
+    // Takes the collider off the body it was resolved to (the body rebuilds its shape without
+    // it), or puts it on one.
+    void Detach(Collider& c);
+    void Attach(Collider& c, Rigidbody& b, bool part);
+    // Drops the slots emptied by Unregister and renumbers the rest, keeping their order.
+    template <class T>
+    static void Compact(std::vector<T*>& list, size_t& holes);
     void Collect();
     void Deliver(Collider& self, Collider& other, const Event& e, bool selfIsA);
 
@@ -93,8 +100,14 @@ private:
     bool dispatching_ = false;              // delivering this step's contacts
     Vector3 gravity_{0, -9.81f, 0};
     std::array<uint32_t, 32> touches_;
-    std::vector<Ref<Collider>> colliders_;
-    std::vector<Ref<Rigidbody>> bodies_;
+    // In registration order (what Bullet and the contact dispatch see first); Unregister empties
+    // a slot and the next sync closes the gaps. A collider or body unregisters itself when it is
+    // disabled or freed, so no slot outlives its component.
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    size_t colliderHoles_ = 0, bodyHoles_ = 0;
+    uint64_t registrations_ = 0;
+    bool bodyBoxesStale_ = false;  // a step or a sync moved bodies since their boxes were made
     using Pair = std::pair<uint64_t, uint64_t>;
     std::vector<Pair> touching_;  // collider id pairs touching at the last step, sorted
     std::vector<Pair> now_;       // the pairs of the step being collected (reused)

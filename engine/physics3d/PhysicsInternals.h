@@ -12,7 +12,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 
-// Applies the layer matrix and lets triggers meet static and kinematic shapes too.
+// Applies the layer matrix and keeps the parts of one body apart.
 class LayerDispatcher : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration* config, const Physics3D& world)

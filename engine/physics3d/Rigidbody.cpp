@@ -50,6 +50,7 @@ void Rigidbody::DropShape() {
     compound_ = std::make_unique<btCompoundShape>(false, 0);
     body_->setCollisionShape(compound_.get());
     shapeKey_ = 0;
+    reshape_ = true;
 }
 
 void Rigidbody::ApplyMass() {

@@ -105,10 +105,16 @@ private:
     Vector3 writtenPosition_{0};
     Quaternion writtenRotation_{1, 0, 0, 0};
     bool posed_ = false;
-    Vector3 stepVelocity_{0};       // before the last step, for the contacts' relative velocity
-    std::vector<Collider*> parts_;  // the compound's children in order, rebuilt every step
-    uint64_t shapeKey_ = 0;         // hash of the child colliders the compound was built from
-    Physics3D* world_ = nullptr;    // set while the body is in a world (that world removes it)
+    Vector3 stepVelocity_{0};  // before the last step, for the contacts' relative velocity
+    // The compound's children, in the order their colliders were registered; kept by the
+    // world's sync as colliders join and leave.
+    std::vector<Collider*> parts_;
+    std::vector<Collider*> riders_;  // every collider resolved to this body: parts and triggers
+    uint64_t shapeKey_ = 0;          // hash of the child colliders the compound was built from
+    uint64_t syncedStamp_ = 0;       // the transform's world stamp at the last sync
+    bool reshape_ = true;            // a part joined, left or changed since the last sync
+    Physics3D* world_ = nullptr;     // set while the body is in a world (that world removes it)
+    size_t slot_ = 0;                // its place in the world's list
 };
 
 }  // namespace engine

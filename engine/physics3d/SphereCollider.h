@@ -8,7 +8,10 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }
-    void setRadius(float r) { radius_ = r; }
+    void setRadius(float r) {
+        radius_ = r;
+        Changed();
+    }
 
 protected:
     Vector3 LocalExtents() const override { return Vector3(std::abs(radius_)); }
