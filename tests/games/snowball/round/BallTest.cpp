@@ -15,8 +15,14 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 
+struct PairCase {
+    float a, b;  // local scales of bot 1's and bot 2's balls
+    bool aPushed, bPushed;
+};
+
 class Balls : public RoundFixture {
 protected:
+    void Meet(const PairCase& c);
     float FlatSpeed(GameObject& character) {
         return glm::length(Flat(character.GetComponent<engine::Rigidbody>()->velocity()));
     }
@@ -26,10 +32,43 @@ protected:
     }
 };
 
-struct PairCase {
-    float a, b;  // local scales of bot 1's and bot 2's balls
-    bool aPushed, bPushed;
-};
+// Bots 1 and 2 face to face, their balls of the case's sizes overlapping by a few centimetres:
+// both burst, both holders get new balls, and each is pushed (and stunned) or not as the case
+// says.
+void Balls::Meet(const PairCase& c) {
+    SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
+    SetUp();
+    OnlyBots({1, 2});
+    Hold(1, {-3, 0, 5}, 90);  // facing +x
+    Hold(2, {3, 0, 5}, -90);  // facing −x
+    app.Frames(1);
+    SetBall(Bot(1), c.a, 3 - c.a / 2 + 0.05f);
+    SetBall(Bot(2), c.b, 3 - c.b / 2 + 0.05f);
+    const Ref<GameObject> ballA = HeldBall(Bot(1));
+    const Ref<GameObject> ballB = HeldBall(Bot(2));
+    ASSERT_TRUE(app.RunUntil([&] { return !ballA && !ballB; }, 1));
+    app.Frames(3);
+
+    ASSERT_NE(HeldBall(Bot(1)), nullptr);  // both holders hold new balls
+    ASSERT_NE(HeldBall(Bot(2)), nullptr);
+    EXPECT_FLOAT_EQ(HeldBall(Bot(1))->transform().localScale().x, 0.3f);
+    EXPECT_EQ(Stunned(1), c.aPushed);
+    EXPECT_EQ(Stunned(2), c.bPushed);
+    if (c.aPushed) {
+        EXPECT_EQ(Ai(1).WhoShootedMe.get(), &Bot(2));
+        EXPECT_LT(Bot(1).GetComponent<engine::Rigidbody>()->velocity().x, -3);  // along −x
+    }
+    if (c.bPushed) {
+        EXPECT_EQ(Ai(2).WhoShootedMe.get(), &Bot(1));
+        EXPECT_GT(Bot(2).GetComponent<engine::Rigidbody>()->velocity().x, 3);
+    }
+    if (!c.aPushed) {
+        EXPECT_FALSE(Ai(1).WhoShootedMe);
+    }
+    if (!c.bPushed) {
+        EXPECT_FALSE(Ai(2).WhoShootedMe);
+    }
+}
 
 TEST_F(Balls, EveryMeetingBurstsBothAndOnlyAClearlyBiggerBallPushes) {
     const PairCase cases[] = {
@@ -37,41 +76,19 @@ TEST_F(Balls, EveryMeetingBurstsBothAndOnlyAClearlyBiggerBallPushes) {
         {1.0f, 1.5f, true, false},    // bot 1 holds the smaller ball
         {1.5f, 1.0f, false, true},
     };
-    for (const PairCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
-        SetUp();
-        OnlyBots({1, 2});
-        Hold(1, {-3, 0, 5}, 90);  // facing +x
-        Hold(2, {3, 0, 5}, -90);  // facing −x
-        app.Frames(1);
-        // Face to face, the balls overlapping by a few centimetres.
-        SetBall(Bot(1), c.a, 3 - c.a / 2 + 0.05f);
-        SetBall(Bot(2), c.b, 3 - c.b / 2 + 0.05f);
-        const Ref<GameObject> ballA = HeldBall(Bot(1));
-        const Ref<GameObject> ballB = HeldBall(Bot(2));
-        ASSERT_TRUE(app.RunUntil([&] { return !ballA && !ballB; }, 1));
-        app.Frames(3);
+    for (const PairCase& c : cases) Meet(c);
+}
 
-        ASSERT_NE(HeldBall(Bot(1)), nullptr);  // both holders hold new balls
-        ASSERT_NE(HeldBall(Bot(2)), nullptr);
-        EXPECT_FLOAT_EQ(HeldBall(Bot(1))->transform().localScale().x, 0.3f);
-        EXPECT_EQ(Stunned(1), c.aPushed);
-        EXPECT_EQ(Stunned(2), c.bPushed);
-        if (c.aPushed) {
-            EXPECT_EQ(Ai(1).WhoShootedMe.get(), &Bot(2));
-            EXPECT_LT(Bot(1).GetComponent<engine::Rigidbody>()->velocity().x, -3);  // along −x
-        }
-        if (c.bPushed) {
-            EXPECT_EQ(Ai(2).WhoShootedMe.get(), &Bot(1));
-            EXPECT_GT(Bot(2).GetComponent<engine::Rigidbody>()->velocity().x, 3);
-        }
-        if (!c.aPushed) {
-            EXPECT_FALSE(Ai(1).WhoShootedMe);
-        }
-        if (!c.bPushed) {
-            EXPECT_FALSE(Ai(2).WhoShootedMe);
-        }
-    }
+// A ball pushes the other holder when it is more than 20 % bigger: half a percent either side of
+// the line, from either bot's side.
+TEST_F(Balls, TwentyPercentBiggerIsTheLineBetweenAnEvenMeetingAndAPush) {
+    const PairCase cases[] = {
+        {1.195f, 1.0f, false, false},
+        {1.0f, 1.195f, false, false},
+        {1.205f, 1.0f, false, true},
+        {1.0f, 1.205f, true, false},
+    };
+    for (const PairCase& c : cases) Meet(c);
 }
 
 TEST_F(Balls, AHeldBallKnocksABotAwayAndStrikesAgain) {
