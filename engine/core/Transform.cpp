@@ -192,12 +192,6 @@ std::string Transform::Path() const {
     return path;
 }
 
-uint64_t Transform::worldStamp() const {
-    uint64_t stamp = stamp_;
-    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
-    return stamp;
-}
-
 void Transform::RemoveChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }

@@ -7,6 +7,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -81,7 +82,11 @@ public:
     // Differs from an earlier reading whenever the world pose or scale may have changed since:
     // the latest change stamp up the parent chain (every pose or scale setter and every
     // re-parenting stamps its transform from one rising counter). Costs the chain's depth.
-    uint64_t worldStamp() const;
+    uint64_t worldStamp() const {
+        uint64_t stamp = stamp_;
+        for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+        return stamp;
+    }
 
 private:
     friend class GameObject;
@@ -90,11 +95,11 @@ private:
     void Touch() { stamp_ = ++clock_; }
 
     static uint64_t clock_;  // the last stamp handed out (one counter: everything runs on main)
-    uint64_t stamp_ = 0;
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
+    uint64_t stamp_ = 0;           // beside parent_: worldStamp reads both
     Transform* parent_ = nullptr;  // the hierarchy is kept consistent on every destroy
     std::vector<Transform*> children_;
 };

@@ -47,6 +47,10 @@ void Collider::OnDisable() {
     if (world_) world_->Unregister(*this);
 }
 
+void Collider::Changed() {
+    if (world_) world_->Resync(*this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     if (standsAlone()) return nullptr;
     for (const Transform* t = &transform(); t; t = t->parent())

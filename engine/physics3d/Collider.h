@@ -55,7 +55,7 @@ protected:
     // A character controller stands alone even under a body.
     virtual bool standsAlone() const { return false; }
     // A parameter changed: the next sync looks at the shape again though the transform did not.
-    void Changed() { syncedStamp_ = kUnsynced; }
+    void Changed();
 
 private:
     friend class Physics3D;
@@ -67,16 +67,14 @@ private:
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // own Bullet object when not part of a body
     uint64_t shapeHash_ = 0;
-    static constexpr uint64_t kUnsynced = ~uint64_t{0};  // no transform has this stamp
     Physics3D* world_ = nullptr;  // set while registered (that world unregisters it)
     // Resolved by the world's sync; while set, the body is in the same world and lists this
     // collider among its riders (and among its parts when solid).
     Rigidbody* owner_ = nullptr;
-    bool part_ = false;                 // a solid piece of owner_'s compound
-    bool inWorld_ = false;              // object_ is in the Bullet world
-    uint64_t syncedStamp_ = kUnsynced;  // the transform's world stamp at the last sync
-    uint64_t order_ = 0;                // when it was registered in its world (parts keep it)
-    size_t slot_ = 0;                   // its place in the world's list
+    bool part_ = false;     // a solid piece of owner_'s compound
+    bool inWorld_ = false;  // object_ is in the Bullet world
+    uint64_t order_ = 0;    // when it was registered in its world (parts keep it)
+    size_t slot_ = 0;       // its place in the world's list
 };
 
 }  // namespace engine

@@ -105,8 +105,9 @@ Physics3D::~Physics3D() {
     // Bullet objects out now so nothing points back into a dead world.
     btCollisionObjectArray& objects = in_->world.getCollisionObjectArray();
     while (objects.size() > 0) in_->world.removeCollisionObject(objects[objects.size() - 1]);
-    for (Collider* c : colliders_)
-        if (c) c->world_ = nullptr, c->inWorld_ = false, c->owner_ = nullptr, c->part_ = false;
+    for (const ColliderSlot& slot : colliders_)
+        if (Collider* c = slot.collider)
+            c->world_ = nullptr, c->inWorld_ = false, c->owner_ = nullptr, c->part_ = false;
     for (Rigidbody* b : bodies_) {
         if (!b) continue;
         b->world_ = nullptr;
@@ -159,10 +160,13 @@ void Physics3D::Register(Collider& c) {
     if (c.world_ == this) return;
     if (!scene_) Adopt(c.gameObject().scene());
     c.world_ = this;
-    c.syncedStamp_ = Collider::kUnsynced;
     c.order_ = ++registrations_;
     c.slot_ = colliders_.size();
-    colliders_.push_back(&c);
+    colliders_.push_back({&c, &c.transform(), kUnsynced});
+}
+
+void Physics3D::Resync(Collider& c) {
+    if (c.world_ == this) colliders_[c.slot_].stamp = kUnsynced;
 }
 
 void Physics3D::Unregister(Collider& c) {
@@ -171,7 +175,7 @@ void Physics3D::Unregister(Collider& c) {
     c.inWorld_ = false;
     Detach(c);
     c.world_ = nullptr;
-    colliders_[c.slot_] = nullptr;
+    colliders_[c.slot_].collider = nullptr;
     ++colliderHoles_;
 }
 
@@ -209,8 +213,7 @@ void Physics3D::Register(Rigidbody& b) {
     b.slot_ = bodies_.size();
     bodies_.push_back(&b);
     // The colliders below may belong to it now (or to it rather than to a body further up).
-    for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>())
-        if (c->world_ == this) c->Changed();
+    for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>()) Resync(*c);
     b.ApplyMass();
     // Kinematic bodies must still pair with static triggers, so none is put in the static group.
     in_->world.addRigidBody(
@@ -227,7 +230,7 @@ void Physics3D::Unregister(Rigidbody& b) {
     for (Collider* c : b.riders_) {
         c->owner_ = nullptr;
         c->part_ = false;
-        c->Changed();
+        Resync(*c);
     }
     b.riders_.clear();
     b.parts_.clear();
@@ -236,15 +239,16 @@ void Physics3D::Unregister(Rigidbody& b) {
     ++bodyHoles_;
 }
 
-template <class T>
-void Physics3D::Compact(std::vector<T*>& list, size_t& holes) {
+template <class Slot>
+void Physics3D::Compact(std::vector<Slot>& list, size_t& holes) {
     if (holes == 0) return;
     holes = 0;
     size_t n = 0;
-    for (T* item : list) {
+    for (const Slot& slot : list) {
+        auto* item = ItemOf(slot);
         if (!item) continue;
         item->slot_ = n;
-        list[n++] = item;
+        list[n++] = slot;
     }
     list.resize(n);
 }
@@ -299,14 +303,16 @@ void Physics3D::SyncPoses() {
     Compact(colliders_, colliderHoles_);
     Compact(bodies_, bodyHoles_);
     // A collider whose transform chain is unchanged still is where Bullet holds it.
-    for (Collider* c : colliders_)
-        if (c->syncedStamp_ != c->transform().worldStamp()) SyncCollider(*c);
+    for (ColliderSlot& slot : colliders_)
+        if (slot.stamp != slot.transform->worldStamp()) SyncCollider(slot);
+    Enter();
     for (Rigidbody* b : bodies_) SyncBody(*b);
 }
 
-void Physics3D::SyncCollider(Collider& c) {
+void Physics3D::SyncCollider(ColliderSlot& slot) {
+    Collider& c = *slot.collider;
     Transform& t = c.transform();
-    c.syncedStamp_ = t.worldStamp();
+    slot.stamp = t.worldStamp();
     const Vector3 scale = t.lossyScale();
     const uint64_t hash = c.ShapeHash(scale);
     if (!c.shape_ || hash != c.shapeHash_) {
@@ -353,14 +359,34 @@ void Physics3D::SyncCollider(Collider& c) {
         in_->world.updateSingleAabb(c.object_.get());
         return;
     }
-    // Shapes without a body (static geometry and body-less triggers) never meet each other: they
-    // share the static group, which pairs only with what moves. The rest pair with everything
-    // (the dispatcher then decides).
-    const int all = btBroadphaseProxy::AllFilter, statics = btBroadphaseProxy::StaticFilter;
-    in_->world.addCollisionObject(c.object_.get(),
-                                  fixed ? statics : btBroadphaseProxy::DefaultFilter,
-                                  fixed ? all ^ statics : all);
-    c.inWorld_ = true;
+    entering_.push_back(&c);
+}
+
+void Physics3D::Enter() {
+    // Bullet's box tree grows a deep chain from shapes entered one beside the other (a scene's
+    // pickups in rows); entered in bit-reversed order of the batch, they come spread out and
+    // the tree stays balanced.
+    const size_t n = entering_.size();
+    if (n == 0) return;
+    int bits = 0;
+    while ((size_t{1} << bits) < n) ++bits;
+    for (size_t i = 0; i < (size_t{1} << bits); ++i) {
+        size_t j = 0;
+        for (int b = 0; b < bits; ++b) j |= ((i >> b) & 1u) << (bits - 1 - b);
+        if (j >= n) continue;
+        Collider& c = *entering_[j];
+        // Shapes without a body (static geometry and body-less triggers) never meet each other:
+        // they share the static group, which pairs only with what moves. The rest pair with
+        // everything (the dispatcher then decides).
+        const bool fixed =
+            (c.object_->getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT) != 0;
+        const int all = btBroadphaseProxy::AllFilter, statics = btBroadphaseProxy::StaticFilter;
+        in_->world.addCollisionObject(c.object_.get(),
+                                      fixed ? statics : btBroadphaseProxy::DefaultFilter,
+                                      fixed ? all ^ statics : all);
+        c.inWorld_ = true;
+    }
+    entering_.clear();
 }
 
 void Physics3D::SyncBody(Rigidbody& b) {

@@ -22,6 +22,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 class Physics3D : public SceneSystem {
 public:
@@ -53,6 +54,8 @@ public:
     void Unregister(Collider& c);
     void Register(Rigidbody& b);
     void Unregister(Rigidbody& b);
+    // Has the next sync look at a registered collider though its transform did not change.
+    void Resync(Collider& c);
     // Brings Bullet up to date with the transforms that changed since the last sync, bounding
     // boxes included (before ray casts and moves).
     void Sync();
@@ -81,15 +84,27 @@ private:
     // A sync asked for while this world delivers its contacts (a ray cast by a handler) hands
     // nothing over: the persistent world has yet to run this step.
     void HandOver();
-    void SyncCollider(Collider& c);
+    // A registered collider, with what the sync reads of it every time (kept together so that
+    // passing over thousands of unchanged ones reads one slot and one transform each).
+    struct ColliderSlot {
+        Collider* collider;  // empty from Unregister to the next sync
+        const Transform* transform;
+        uint64_t stamp;  // the transform's world stamp at the last sync
+    };
+    static constexpr uint64_t kUnsynced = ~uint64_t{0};  // no transform has this stamp
+    void SyncCollider(ColliderSlot& slot);
+    // Puts the shapes the sync placed for the first time (or anew) into Bullet.
+    void Enter();
     void SyncBody(Rigidbody& b);
     // Takes the collider off the body it was resolved to (the body rebuilds its shape without
     // it), or puts it on one.
     void Detach(Collider& c);
     void Attach(Collider& c, Rigidbody& b, bool part);
     // Drops the slots emptied by Unregister and renumbers the rest, keeping their order.
-    template <class T>
-    static void Compact(std::vector<T*>& list, size_t& holes);
+    template <class Slot>
+    static void Compact(std::vector<Slot>& list, size_t& holes);
+    static Collider* ItemOf(const ColliderSlot& slot) { return slot.collider; }
+    static Rigidbody* ItemOf(Rigidbody* body) { return body; }
     void Collect();
     void Deliver(Collider& self, Collider& other, const Event& e, bool selfIsA);
 
@@ -103,9 +118,10 @@ private:
     // In registration order (what Bullet and the contact dispatch see first); Unregister empties
     // a slot and the next sync closes the gaps. A collider or body unregisters itself when it is
     // disabled or freed, so no slot outlives its component.
-    std::vector<Collider*> colliders_;
+    std::vector<ColliderSlot> colliders_;
     std::vector<Rigidbody*> bodies_;
     size_t colliderHoles_ = 0, bodyHoles_ = 0;
+    std::vector<Collider*> entering_;  // placed by this sync, not yet in Bullet
     uint64_t registrations_ = 0;
     bool bodyBoxesStale_ = false;  // a step or a sync moved bodies since their boxes were made
     using Pair = std::pair<uint64_t, uint64_t>;
