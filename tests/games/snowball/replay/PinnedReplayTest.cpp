@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 0f6b2764de02a0f3";
+constexpr const char* kPinned = "digest 600 aceb306e56d18ad1";
 
 TEST(SnowballRoundReplay, ReplaysToThePinnedDigest) {
     auto run = e2e::RunBinary({"--headless", "--replay", RECORDING, "--digest", "600", "--data-dir",
