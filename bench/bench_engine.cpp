@@ -1,12 +1,17 @@
 // The engine's cost per object, with objects shaped like an arena's: a trigger sphere, a mesh,
 // a routine that hops in an endless loop of timed waits, and a lerp each fixed step. A frame
-// and a load must cost the same per object at 1000 objects as at 8000.
+// and a load must cost the same per object at 1000 objects as at 8000, and a walk of the UI
+// nothing more for the objects beside it.
 #include "bench/BenchApp.h"
 #include "engine/core/Random.h"
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +61,19 @@ void BuildArena(engine::Scene& scene, int count, Shape shape) {
         o.AddComponent<engine::MeshRenderer>().setMesh(engine::PrimitiveType::Sphere);
         auto& hopper = o.AddComponent<Hopper>();
         hopper.target = o.transform().position();
+    }
+}
+
+// A hub-sized UI: three canvases of twenty images each.
+void BuildHubUi(engine::Scene& scene) {
+    for (int c = 0; c < 3; ++c) {
+        engine::Canvas& canvas = engine::Canvas::Create(scene, "Canvas", c);
+        for (int i = 0; i < 20; ++i) {
+            engine::GameObject& o = canvas.gameObject().CreateChild("Icon");
+            engine::RectTransform::Of(o).setSizeDelta({100, 100});
+            o.transform().setPosition({100 + 40 * i, 200 + 500 * c, 0});
+            o.AddComponent<engine::Image>();
+        }
     }
 }
 
@@ -136,5 +154,22 @@ BENCHMARK(SceneLoadUnloadNoColliders)
     ->Arg(4000)
     ->Arg(8000)
     ->Unit(benchmark::kMicrosecond);
+
+// One walk of a hub-sized UI beside N objects of the world. The event system, the drawing and
+// the driver each walk the UI every frame, so a walk must cost what the UI holds, whatever the
+// world around it.
+void UiWalk(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::Runtime runtime(bench::AppOptions());
+    engine::Engine& engine = runtime.engine();
+    engine.RegisterScene("arena", [&](engine::Scene& s) {
+        BuildArena(s, count, Shape::NoColliders);
+        BuildHubUi(s);
+    });
+    engine.LoadSceneNow("arena");
+    runtime.Frame(kFrame);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::CollectUi(engine).size());
+}
+BENCHMARK(UiWalk)->Name("ui/walk")->Arg(0)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

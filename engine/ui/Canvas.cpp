@@ -2,9 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
+
+Canvas::Canvas() {
+    detail::CanvasRegistry().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(detail::CanvasRegistry(), this);
+}
 
 Canvas& Canvas::Create(Scene& scene, std::string name, int sortingOrder) {
     GameObject& object = scene.Create(std::move(name));

@@ -13,6 +13,9 @@ class Scene;
 
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     // Higher draws later, on top. Ties go by creation order.
     int sortingOrder = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -28,9 +29,7 @@ void Walk(GameObject& object, std::optional<Rect> clip, const Visitor& visit) {
 
 void VisitUi(const Engine& engine, const Visitor& visit) {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>())
-        if (canvas->isRootCanvas() && canvas->gameObject().GetComponent<Canvas>() == canvas)
-            roots.push_back(canvas);
+    detail::CollectRootCanvases(engine, roots);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
