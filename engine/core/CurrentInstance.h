@@ -11,14 +11,14 @@
 //
 // A module derives from CurrentInstance<Module>, declares `extern template class
 // CurrentInstance<Module>;` in its header and instantiates it in its source, so the list of live
-// instances exists once in the program, in the module's library.
+// instances (a LiveList, as the engine's own) exists once in the program, in the module's library.
 #pragma once
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameHook.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -48,35 +48,27 @@ protected:
     bool AttachTo(Engine& engine, FramePhase phase, std::function<void()> run, const char* what);
 
 private:
-    static std::vector<T*>& Live();
-
     FrameHook hook_;
 };
 
 template <class T>
-std::vector<T*>& CurrentInstance<T>::Live() {
-    static std::vector<T*> live;
-    return live;
-}
-
-template <class T>
 T* CurrentInstance<T>::Latest() {
-    return Live().empty() ? nullptr : Live().back();
+    return LiveList<T>::Latest();
 }
 
 template <class T>
 const std::vector<T*>& CurrentInstance<T>::All() {
-    return Live();
+    return LiveList<T>::All();
 }
 
 template <class T>
 CurrentInstance<T>::CurrentInstance() {
-    Live().push_back(static_cast<T*>(this));
+    LiveList<T>::Add(static_cast<T*>(this));
 }
 
 template <class T>
 CurrentInstance<T>::~CurrentInstance() {
-    std::erase(Live(), static_cast<T*>(this));
+    LiveList<T>::Remove(static_cast<T*>(this));
     hook_.Reset();
 }
 

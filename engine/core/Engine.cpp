@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace engine {
 
 namespace {
-Engine* g_engine = nullptr;
 // [Limit: 16 destroy rounds a call] An OnDisable or OnDestroy that destroys more objects is
 // followed by another round; what is still pending after 16 goes at the next call (the end of
 // the frame), so a chain of destroys cannot hold the frame forever.
@@ -20,9 +20,8 @@ constexpr int kMaxDestroyRounds = 16;
 constexpr int kMaxStartRounds = 8;
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(config), previous_(g_engine) {
+Engine::Engine(EngineConfig config) : config_(config) {
     log::Init();
-    g_engine = this;
     time_.fixedDeltaTime = config.fixedDeltaTime;
     time_.maximumDeltaTime = config.maximumDeltaTime;
     uint64_t seed = config.seed;
@@ -31,11 +30,12 @@ Engine::Engine(EngineConfig config) : config_(config), previous_(g_engine) {
     random_.Seed(seed);
     active_ = std::make_unique<Scene>(*this, "");
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");
+    LiveList<Engine>::Add(this);  // last: a constructor that throws leaves nothing listed
 }
 
 Engine::~Engine() {
     Shutdown();
-    g_engine = previous_;
+    LiveList<Engine>::Remove(this);
 }
 
 void Engine::Shutdown() {
@@ -53,12 +53,13 @@ void Engine::Shutdown() {
 }
 
 Engine& Engine::Current() {
-    if (!g_engine) throw std::logic_error("no engine is running");
-    return *g_engine;
+    Engine* engine = LiveList<Engine>::Latest();
+    if (!engine) throw std::logic_error("no engine is running");
+    return *engine;
 }
 
 bool Engine::HasCurrent() {
-    return g_engine != nullptr;
+    return LiveList<Engine>::Latest() != nullptr;
 }
 
 // ---- hooks ----------------------------------------------------------------------------------

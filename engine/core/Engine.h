@@ -34,6 +34,8 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
 
+    // The most recently made engine still alive; when it dies, the one made before it is current
+    // again, as for every current module (LiveList). Current throws when none is alive.
     static Engine& Current();
     static bool HasCurrent();
 
@@ -193,7 +195,6 @@ private:
     int buildDepth_ = 0;
     double fixedAccumulator_ = 0;
     bool compactDue_ = false;  // something was destroyed since the last Compact
-    Engine* previous_ = nullptr;
 };
 
 // Shorthands for the running engine, as game code reads best.

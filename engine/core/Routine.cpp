@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <cassert>
 
 namespace engine {
-
-namespace {
-Scheduler* g_current = nullptr;
-}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -105,19 +102,20 @@ bool Later(const auto& a, const auto& b) {
 }
 }  // namespace
 
-Scheduler::Scheduler() : previous_(g_current) {
-    g_current = this;
+Scheduler::Scheduler() {
+    LiveList<Scheduler>::Add(this);
 }
 
 Scheduler::~Scheduler() {
     for (auto& e : pool_)
         if (e->handle) e->handle.destroy();
-    if (g_current == this) g_current = previous_;
+    LiveList<Scheduler>::Remove(this);
 }
 
 Scheduler& Scheduler::Current() {
-    assert(g_current && "no engine is running");
-    return *g_current;
+    Scheduler* current = LiveList<Scheduler>::Latest();
+    assert(current && "no engine is running");
+    return *current;
 }
 
 RoutineHandle Scheduler::Start(Routine routine, Component* owner) {

@@ -211,7 +211,6 @@ private:
     Entry* running_ = nullptr;
     uint64_t nextId_ = 1;
     uint64_t pass_ = 0;
-    Scheduler* previous_ = nullptr;
 };
 
 }  // namespace engine

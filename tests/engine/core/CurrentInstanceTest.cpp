@@ -1,11 +1,15 @@
-// The rule of every "current" module (CurrentInstance): which instance is current, what a second
-// Attach does, and what happens when the engine or the module dies first.
+// The rule of every "current" module (CurrentInstance) and of the engine itself: which instance
+// is current, what a second Attach does, and what happens when the engine or the module dies
+// first.
 #include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -120,4 +124,48 @@ TEST(CurrentInstance, TheNewestLiveInstanceIsCurrentAndTheOneBeforeItTakesOver) 
     EXPECT_EQ(Probe::Latest(), &*older);
     older.reset();
     EXPECT_EQ(Probe::Latest(), nullptr);
+}
+
+// The engine (and the routine scheduler it carries) follows the same rule, so tests that keep
+// a second engine beside their fixture's, or that end them in any order, never leave Current
+// at a dead engine.
+TEST(CurrentEngine, TheNewestLiveEngineIsCurrentWhateverOrderEnginesDieIn) {
+    struct Step {
+        const char* op;       // "+A" makes engine A, "-A" destroys it
+        const char* current;  // the current engine afterwards; "" for none
+    };
+    struct Case {
+        const char* rule;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"the newer dies first", {{"+A", "A"}, {"+B", "B"}, {"-B", "A"}, {"-A", ""}}},
+        {"the older dies while the newer lives",
+         {{"+A", "A"}, {"+B", "B"}, {"-A", "B"}, {"-B", ""}}},
+        {"the middle one dies",
+         {{"+A", "A"}, {"+B", "B"}, {"+C", "C"}, {"-B", "C"}, {"-C", "A"}, {"-A", ""}}},
+        {"the oldest dies, then the newest",
+         {{"+A", "A"}, {"+B", "B"}, {"+C", "C"}, {"-A", "C"}, {"-C", "B"}, {"-B", ""}}},
+        {"one made after an older one died",
+         {{"+A", "A"}, {"+B", "B"}, {"-A", "B"}, {"+C", "C"}, {"-C", "B"}, {"-B", ""}}},
+    };
+    for (const Case& c : cases) {
+        std::map<char, std::unique_ptr<Engine>> engines;
+        for (const Step& s : c.steps) {
+            const std::string where = std::string(c.rule) + ", after " + s.op;
+            if (s.op[0] == '+')
+                engines[s.op[1]] = std::make_unique<Engine>();
+            else
+                engines.erase(s.op[1]);
+            if (*s.current == '\0') {
+                EXPECT_FALSE(Engine::HasCurrent()) << where;
+                EXPECT_THROW(Engine::Current(), std::logic_error) << where;
+                continue;
+            }
+            Engine& expected = *engines.at(*s.current);
+            ASSERT_TRUE(Engine::HasCurrent()) << where;
+            EXPECT_EQ(&Engine::Current(), &expected) << where;
+            EXPECT_EQ(&Scheduler::Current(), &expected.scheduler()) << where;
+        }
+    }
 }
