@@ -149,6 +149,8 @@ public:
     Scheduler();
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
+    // The newest live scheduler, the one of Engine::Current (engines and schedulers come and go
+    // together, each kept in a LiveList).
     static Scheduler& Current();
 
     // Runs the routine up to its first wait. An empty handle comes back when it already ended.
