@@ -10,9 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 using namespace engine;
 
 namespace {
+
+// A prefix and a number as one name, built by appending: GCC 12 at -O3 warns falsely
+// (-Wrestrict) on `"z" + std::to_string(n)`, which inserts before the number.
+std::string Numbered(std::string_view prefix, long long n) {
+    std::string name(prefix);
+    name += std::to_string(n);
+    return name;
+}
 
 SpriteRenderer& AddSprite(Engine& engine, const std::string& name, Vector3 position,
                           int sortingOrder = 0, const std::string& layer = "") {
@@ -39,17 +50,17 @@ struct RecordingBackend : RenderBackend {
     std::vector<std::string> calls;
     void BeginFrame(const Color&) override { calls.push_back("begin"); }
     void BeginCamera(const CameraView& v) override {
-        calls.push_back("camera " + std::to_string(static_cast<int>(v.pixelRect.x)));
+        calls.push_back(Numbered("camera ", static_cast<int>(v.pixelRect.x)));
     }
     void DrawSprite(const SpriteDraw& s) override {
         calls.push_back("sprite " + std::string(s.sprite));
     }
     void DrawMesh(const MeshDraw& m) override { calls.push_back("mesh " + std::string(m.texture)); }
     void DrawTrail(std::span<const TrailVertex> v) override {
-        calls.push_back("trail " + std::to_string(v.size()));
+        calls.push_back(Numbered("trail ", static_cast<long long>(v.size())));
     }
     void DrawParticles(std::span<const ParticleVertex> p) override {
-        calls.push_back("particles " + std::to_string(p.size()));
+        calls.push_back(Numbered("particles ", static_cast<long long>(p.size())));
     }
     void EndFrame() override { calls.push_back("end"); }
 };
@@ -132,7 +143,7 @@ TEST(DrawList, MeshesGoFarToNearThroughTheirClipMatrix) {
         auto& m = engine.CreateObject("box").AddComponent<MeshRenderer>();
         m.transform().setPosition({0, 2, z});
         m.setSharedMaterial(stone);
-        m.material().mainTexture = "z" + std::to_string(static_cast<int>(z));
+        m.material().mainTexture = Numbered("z", static_cast<int>(z));
     }
     DrawList list = BuildDrawList(engine);
     RecordingBackend backend;
@@ -183,7 +194,7 @@ TEST(DrawList, TrailsAndParticlesArriveAsScreenVerticesInPixels) {
 TEST(DrawList, RebuildingIntoTheSameListReusesItsMemory) {
     Engine engine;
     MakeOrthoCamera(engine, 5);
-    for (int i = 0; i < 50; ++i) AddSprite(engine, "s" + std::to_string(i), {0, 0, 0}, i);
+    for (int i = 0; i < 50; ++i) AddSprite(engine, Numbered("s", i), {0, 0, 0}, i);
     DrawList list;
     BuildDrawList(engine, list);
     const SpriteDraw* sprites = list.sprites.data();
