@@ -111,8 +111,9 @@ std::vector<std::string> RunScript(const std::filesystem::path& script,
     }
     // Scripts named desktop_* talk to the desktop host's screens; the others answer for the host.
     const bool desktop = script.stem().string().rfind("desktop_", 0) == 0;
-    std::vector<std::string> args = {"--headless", "--host", desktop ? "desktop" : "record", "--seed", "1",
-                                     "--data-dir", dataDir.string(), "--drive", "-"};
+    std::vector<std::string> args = {"--headless",     "--host",  desktop ? "desktop" : "record",
+                                     "--seed",         "1",       "--data-dir",
+                                     dataDir.string(), "--drive", "-"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     Run run = RunBinary(args, text);
     std::vector<std::string> problems;
