@@ -20,6 +20,9 @@ public:
 
     // Seconds since the previous call (the first call: one frame at the default rate).
     float Tick();
+    // The next Tick counts as a first one again: the time since the last is not a frame's (the
+    // window slept through it).
+    void Restart() { last_ = 0; }
     // Waits until 1/rate seconds have passed since the last Tick. A rate below 1 waits not.
     void WaitForNextFrame(int rate) const;
 

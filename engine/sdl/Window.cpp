@@ -1,5 +1,6 @@
 #include "engine/sdl/Window.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/ScreenCaptures.h"
@@ -53,6 +54,11 @@ draw::RendererPtr MakeRenderer(SDL_Window* window, bool softwareOnly) {
     return draw::RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+// How long a Step of a minimized or hidden window waits for an event: long enough that the loop
+// costs next to nothing, short enough that closing or restoring answers at once (an event ends
+// the wait early anyway).
+constexpr int kAsleepWaitMs = 100;
+
 int RefreshRate(SDL_Window* window) {
     SDL_DisplayMode mode;
     return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
@@ -98,25 +104,58 @@ struct Window::Impl {
 
     void Pump(InputState& input) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    closed = true;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.windowID != SDL_GetWindowID(window.get())) break;
-                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.CancelPresses(input);
-                    if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-                        refreshRate = RefreshRate(window.get());
-                    break;
-                case SDL_KEYDOWN:
-                    if (HostKey(e)) break;
-                    events.Feed(e, input);
-                    break;
-                default:
-                    events.Feed(e, input);
-            }
+        while (SDL_PollEvent(&e)) Handle(e, input);
+    }
+
+    // Waits for an event — at most kAsleepWaitMs — and takes it with any that came with it.
+    void Doze(InputState& input) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, kAsleepWaitMs)) return;
+        Handle(e, input);
+        Pump(input);
+    }
+
+    void Handle(const SDL_Event& e, InputState& input) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.windowID != SDL_GetWindowID(window.get())) break;
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.CancelPresses(input);
+                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    refreshRate = RefreshRate(window.get());
+                FollowVisibility(e.window.event, input);
+                break;
+            case SDL_KEYDOWN:
+                if (HostKey(e)) break;
+                events.Feed(e, input);
+                break;
+            default:
+                events.Feed(e, input);
+        }
+    }
+
+    // Minimized or hidden, the window is asleep: nobody sees a frame, so none runs. X11 sends
+    // HIDDEN with MINIMIZED and SHOWN with RESTORED; other systems only one of each pair, and
+    // a window restored into its maximized state says MAXIMIZED. Any sign that it is seen again
+    // wakes it, so a system that words it differently cannot leave the game asleep.
+    void FollowVisibility(Uint8 event, InputState& input) {
+        switch (event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                asleep = true;
+                events.CancelPresses(input);  // a press held into the minimize never ends
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+                asleep = false;
+                break;
+            default:
+                break;
         }
     }
 
@@ -149,6 +188,8 @@ struct Window::Impl {
     bool vsyncPaces = false;
     int refreshRate = 0;
     bool closed = false;
+    bool asleep = false;  // minimized or hidden since the last sign of being seen
+    bool slept = false;   // the sound was paused and the clock left behind for the sleep
 };
 
 std::unique_ptr<Window> Window::Open(WindowOptions options) {
@@ -209,11 +250,25 @@ Window::~Window() = default;
 bool Window::Step(Runtime& runtime) {
     Impl& d = *impl_;
     if (d.closed) return false;
-    const float dt = d.clock.Tick();
     d.FollowCanvas(runtime.engine().config());
     d.Pump(runtime.input());
     if (d.closed) return false;
-    runtime.Frame(dt);
+    if (d.asleep) {
+        // The sound holds while nobody looks; no frame runs and nothing is drawn.
+        if (!d.slept) runtime.audio().backend().SetPaused(true);
+        d.slept = true;
+        d.Doze(runtime.input());
+        if (d.closed) return false;
+        if (d.asleep) return !runtime.exitRequested();
+    }
+    if (d.slept) {
+        // Awake again: the game's own pause decides the sound, and the time asleep is not a
+        // frame's time — the game goes on where it stopped.
+        runtime.audio().backend().SetPaused(AudioListener::pause());
+        d.clock.Restart();
+        d.slept = false;
+    }
+    runtime.Frame(d.clock.Tick());
     d.textInput.Follow(runtime.events(), d.renderer.get(), runtime.engine().config().screenHeight);
     d.drawer.Draw(runtime.engine());
     // Shares of this frame take it while it is still in the back buffer.
@@ -253,6 +308,10 @@ bool Window::fullscreen() const {
 
 bool Window::closed() const {
     return impl_->closed;
+}
+
+bool Window::asleep() const {
+    return impl_->asleep;
 }
 
 uint32_t Window::sdlWindowId() const {

@@ -48,6 +48,10 @@ public:
     // targetFrameRate and vSyncCount). Text input runs while an input field has the focus, so
     // input methods (Chinese, say) can compose into it. False once the window has been closed —
     // then no frame runs — or the runtime asks to leave the app: stop calling it then.
+    // While the window is minimized or hidden (asleep) a Step runs no frame and draws nothing:
+    // it pauses the sound and waits for an event (at most a tenth of a second), so the loop
+    // idles. The first frame after it wakes has one frame's time at the default rate, not the
+    // time asleep, and the sound plays on unless the game paused it itself.
     bool Step(Runtime& runtime);
 
     // Calls `handler` when `key` goes down (repeats are ignored). Such a key belongs to the host
@@ -63,6 +67,8 @@ public:
     bool fullscreen() const;
     // The person closed the window (or the system asked the app to quit).
     bool closed() const;
+    // Minimized or hidden: Steps run no frame.
+    bool asleep() const;
     // SDL's id of the window, for events pushed from outside (tests, tools).
     uint32_t sdlWindowId() const;
 
