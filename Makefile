@@ -1,8 +1,10 @@
-# Top-level entry points. `make run` plays, `make test` installs, builds and runs every test.
+# Top-level entry points. `make run` plays, `make test` installs, builds and runs every test,
+# `make check` runs the fast checks CI starts with (formatting, layers), `make tsan` runs the
+# threaded parts under ThreadSanitizer.
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run test fuzz bench format clean
+.PHONY: deps run test check tsan fuzz bench format clean
 
 deps:
 	@bash scripts/deps.sh
@@ -16,6 +18,15 @@ test: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+check: deps
+	bash scripts/check-format.sh
+	bash scripts/check-layers.sh
+
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 # The reliability probes' long forms (tests/reliability, docs/reliability.md) in the sanitizer
 # build: 10^6 host messages, 10^5 monkey frames, 100 kills. ARCADE_FUZZ_SEED repeats a run.
@@ -31,7 +42,7 @@ bench: deps
 	for b in build/release/bench/bench_*; do $$b --benchmark_min_time=0.05; done
 
 format:
-	find engine shell games app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find engine shell games app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format-14 -i
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libpng-dev
   fonts-wqy-microhei fontconfig libfontconfig-dev xvfb xauth xdotool
+  clang-format-14
 )
 
 missing=()
