@@ -160,8 +160,8 @@ int RunWindow(engine::Window& window, arcade::AppOptions o,
             });
     }
     long frames = 0;
-    while (!session.over() && window.Step(runtime))
-        if (o.frames && ++frames >= *o.frames) break;
+    while (!session.over() && window.Step(runtime))  // an asleep window's Steps run no frame
+        if (o.frames && !window.asleep() && ++frames >= *o.frames) break;
     if (o.screenshot && !window.Screenshot(runtime, *o.screenshot)) return 1;
     return 0;
 }
