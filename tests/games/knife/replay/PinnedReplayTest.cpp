@@ -8,7 +8,7 @@
 // When the round changes on purpose, re-pin: run
 //   pocket-arcade --headless --replay tests/games/knife/replay/knife_round.jsonl --digest 600
 // and put its digest line below (record again with the line above if the taps no longer fit).
-#include "ScriptRunner.h"
+#include "PinnedReplay.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,7 @@ namespace {
 constexpr const char* kPinned = "digest 600 f45906f38d063798";
 
 TEST(KnifeRoundReplay, ReplaysToThePinnedDigest) {
-    auto run = e2e::RunBinary({"--headless", "--replay", RECORDING, "--digest", "600", "--data-dir",
-                               e2e::ScratchDir("knife-replay").string()},
-                              "");
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_NE(run.stdoutText.find(std::string(kPinned) + "\n"), std::string::npos)
-        << run.stdoutText;
-    EXPECT_NE(run.stdoutText.find("replay: 600 frames"), std::string::npos) << run.stdoutText;
+    EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "knife-replay"));
 }
 
 }  // namespace
