@@ -176,11 +176,7 @@ TEST(HostFuzz, EveryGrantFollowsTheRewardTablesInEveryScene) {
     const long total = reliability::Size("ARCADE_FUZZ_MESSAGES", 20000);
     Noise noise(seed);
     const reliability::QuietStderr quiet;
-    std::vector<std::string> scenes;
-    {
-        engine::testing::Headless probe;
-        scenes = probe.engine().sceneNames();
-    }
+    const std::vector<std::string> scenes = reliability::AllScenes();
     ASSERT_FALSE(scenes.empty());
     const long perScene = std::max(1L, total / static_cast<long>(scenes.size()));
     long delivered = 0, grants = 0;

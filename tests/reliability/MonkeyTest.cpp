@@ -93,11 +93,7 @@ TEST(Monkey, EverySceneSurvivesARandomPlayer) {
     const long total = reliability::Size("ARCADE_MONKEY_FRAMES", 4000);
     Noise noise(seed);
     const reliability::QuietStderr quiet;
-    std::vector<std::string> scenes;
-    {
-        engine::testing::Headless probe;
-        scenes = probe.engine().sceneNames();
-    }
+    const std::vector<std::string> scenes = reliability::AllScenes();
     ASSERT_FALSE(scenes.empty());
     const long perScene = std::max(1L, total / static_cast<long>(scenes.size()));
     long frames = 0;

@@ -1,6 +1,7 @@
 #include "Probe.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/Headless.h"
 
 #include <spdlog/sinks/sink.h>
 
@@ -66,3 +67,8 @@ std::string Noise::HostText() {
 }
 
 }  // namespace reliability
+
+std::vector<std::string> reliability::AllScenes() {
+    engine::testing::Headless probe;
+    return probe.engine().sceneNames();
+}

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace spdlog::sinks {
 class sink;
@@ -20,6 +21,9 @@ uint64_t Seed(std::string_view probe);
 
 // The whole number in the environment variable `name`, else `fallback`.
 long Size(const char* name, long fallback);
+
+// Every scene the app registers, so a new game joins the probes by being a scene.
+std::vector<std::string> AllScenes();
 
 // While it lives, the log's standard error output shows errors only: the probes send millions of
 // texts that are rightly refused with a warning each. Captures (log::Capture) still see all.
