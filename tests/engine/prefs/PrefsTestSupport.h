@@ -22,12 +22,15 @@ namespace prefs_test {
 
 namespace fs = std::filesystem;
 
-// An empty folder of its own for the running test, under the build tree.
+// An empty folder of its own for the running test, in the system's temporary folder: the tests
+// that drop to an ordinary user need every folder above it open to that user, which a checkout
+// under a private folder (mktemp -d) is not.
 inline fs::path FreshTestDir() {
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    const fs::path dir = fs::path(ARCADE_TEST_TMP) / "prefs" / name;
+    const fs::path dir =
+        fs::temp_directory_path() / ("pocket-arcade-prefs-" + std::to_string(getpid())) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
