@@ -44,7 +44,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // Read in every step by physics and scripts: kept here, a call and a hop cheaper.
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -125,6 +126,7 @@ private:
     friend class Scheduler;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which never changes
     uint8_t hooks_ = detail::kAllHooks;  // detail::HookBits of the class
     uint64_t sequence_ = 0;
     int order_ = 0;

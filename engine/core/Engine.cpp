@@ -544,6 +544,7 @@ void Engine::DestroyImmediate(GameObject& object) {
     if (Transform* parent = object.transform_->parent_) {
         parent->RemoveChild(object.transform_);
         object.transform_->parent_ = nullptr;
+        object.transform_->Touch();  // a root now: what it cached of its chain is gone
     }
     for (GameObject* o : tree) {
         for (auto& c : o->components_) c->Retire();

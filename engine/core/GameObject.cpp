@@ -9,6 +9,7 @@ GameObject::GameObject(Engine& engine, Scene& scene, std::string name, uint64_t 
     : engine_(&engine), scene_(&scene), name_(std::move(name)), sequence_(sequence) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->sequence_ = sequence;
     t->awoken_ = true;
     transform_ = t.get();
@@ -27,6 +28,7 @@ GameObject& GameObject::CreateChild(std::string name) {
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     component->gameObject_ = this;
+    component->transform_ = transform_;
     component->hooks_ = hooks;
     if (hooks & detail::kHookVisibility) ++visibilityListeners_;
     Component& c = *component;

@@ -11,20 +11,45 @@
 namespace engine {
 
 uint64_t Transform::clock_ = 0;
+uint64_t Transform::reparentings_ = 0;
+
+const glm::mat4& Transform::World() const {
+    const uint64_t stamp = worldStamp();
+    if (stamp == worldAt_) return world_;
+    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1), localScale_);
+    world_ = parent_ ? parent_->World() * local : local;
+    worldAt_ = stamp;
+    return world_;
+}
+
+const glm::mat4& Transform::WorldInverse() const {
+    const uint64_t stamp = worldStamp();
+    if (stamp == inverseAt_) return inverse_;
+    inverse_ = glm::inverse(World());
+    inverseAt_ = stamp;
+    return inverse_;
+}
+
+const Quaternion& Transform::WorldRotation() const {
+    const uint64_t stamp = worldStamp();
+    if (stamp == rotationAt_) return rotation_;
+    rotation_ = parent_ ? glm::normalize(parent_->WorldRotation() * localRotation_) : localRotation_;
+    rotationAt_ = stamp;
+    return rotation_;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return World();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    return WorldInverse();
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? Vector3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1))
-                   : localPosition_;
+    return parent_ ? Vector3(parent_->World() * glm::vec4(localPosition_, 1)) : localPosition_;
 }
 
 void Transform::setPosition(const Vector3& p) {
@@ -33,11 +58,11 @@ void Transform::setPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return parent_ ? WorldRotation() : localRotation_;
 }
 
 void Transform::setRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->WorldRotation()) * q : q);
     Touch();
 }
 
@@ -70,10 +95,10 @@ Vector3 Transform::right() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(p, 1));
+    return Vector3(World() * glm::vec4(p, 1));
 }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return Vector3(worldToLocalMatrix() * glm::vec4(p, 1));
+    return Vector3(WorldInverse() * glm::vec4(p, 1));
 }
 Vector3 Transform::TransformDirection(const Vector3& d) const {
     return rotation() * d;
@@ -128,6 +153,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
     Touch();  // a new chain: the stamps above no longer say what moved this one
+    ++reparentings_;
     gameObject().engine().OnSetParent(*this, old);
 }
 

@@ -87,14 +87,24 @@ public:
         for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
         return stamp;
     }
+    // Rises at every re-parenting anywhere: what hangs on a chain (the body a collider belongs
+    // to) needs looking up again only after it changed.
+    static uint64_t reparentings() { return reparentings_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
     void Touch() { stamp_ = ++clock_; }
+    // The world matrix and rotation, kept while the world stamp they were made at holds: a
+    // child's every position() would otherwise multiply its way up the whole chain.
+    const glm::mat4& World() const;
+    const glm::mat4& WorldInverse() const;
+    const Quaternion& WorldRotation() const;
 
     static uint64_t clock_;  // the last stamp handed out (one counter: everything runs on main)
+    static uint64_t reparentings_;
+    static constexpr uint64_t kStale = ~uint64_t{0};  // no world stamp has this value
 
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -102,6 +112,10 @@ private:
     uint64_t stamp_ = 0;           // beside parent_: worldStamp reads both
     Transform* parent_ = nullptr;  // the hierarchy is kept consistent on every destroy
     std::vector<Transform*> children_;
+    mutable uint64_t worldAt_ = kStale, inverseAt_ = kStale, rotationAt_ = kStale;
+    mutable glm::mat4 world_{1};
+    mutable glm::mat4 inverse_{1};
+    mutable Quaternion rotation_{1, 0, 0, 0};
 };
 
 }  // namespace engine

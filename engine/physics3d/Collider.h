@@ -13,6 +13,7 @@
 
 class btCollisionShape;
 class btCollisionObject;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -73,6 +74,12 @@ private:
     Rigidbody* owner_ = nullptr;
     bool part_ = false;     // a solid piece of owner_'s compound
     bool inWorld_ = false;  // object_ is in the Bullet world
+    // A trigger without a body is kept out of Bullet, in the world's own box tree: its leaf
+    // there, its box (with Bullet's contact threshold) as last placed, and the leaf's roomier
+    // box, kept here too so that a move within it reads nothing of the tree.
+    btDbvtNode* leaf_ = nullptr;
+    Vector3 boxMin_{0}, boxMax_{0};
+    Vector3 leafMin_{0}, leafMax_{0};
     uint64_t order_ = 0;    // when it was registered in its world (parts keep it)
     size_t slot_ = 0;       // its place in the world's list
 };

@@ -21,6 +21,20 @@ namespace {
 constexpr float kTouchDistance = 0.005f;
 // Rays longer than this lose precision in Bullet; "unlimited" rays stop here.
 constexpr float kLongestRay = 1.0e5f;
+// Slack (metres) around a body-less trigger's box in the trigger tree: one that bobs, hops or
+// sways by less stays where it is in the tree. Movers' queries meet the slack and sort it out
+// with the exact boxes, which is cheap next to moving a leaf through the tree.
+constexpr float kTriggerSlack = 0.5f;
+
+// A collision object's box as Bullet's broadphase has it, widened by the distance at which
+// contacts start to count.
+void BoxOf(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+}
 
 uint64_t Key(ObjectId id) {
     return (uint64_t{id.index} << 32) | id.generation;
@@ -49,6 +63,27 @@ void ToComponents(GameObject& go, Fn fn) {
             log::Error("{} on '{}': {}", c->TypeName(), go.name(), e.what());
         }
     }
+}
+
+// Frees the trigger pairs `drop` picks, in the order they were met (their manifolds leave the
+// dispatcher's list in that order, so the contacts come in the same order on every run).
+template <class Drop>
+void FreePairs(Physics3D::Internals& in, Drop drop) {
+    size_t kept = 0;
+    for (const Physics3D::Internals::TriggerPair& p : in.pairs) {
+        if (!drop(p)) {
+            in.pairs[kept++] = p;
+            continue;
+        }
+        if (p.algorithm) {
+            p.algorithm->~btCollisionAlgorithm();
+            in.dispatcher.freeCollisionAlgorithm(p.algorithm);
+        }
+    }
+    if (kept == in.pairs.size()) return;
+    in.pairs.resize(kept);
+    in.pairAt.clear();
+    for (size_t i = 0; i < kept; ++i) in.pairAt[{in.pairs[i].trigger, in.pairs[i].other}] = i;
 }
 
 }  // namespace
@@ -101,13 +136,15 @@ Physics3D::~Physics3D() {
     // A scene unloads while objects made persistent since the last step are still here.
     HandOver();
     if (sceneListener_) scene_->engine().onSceneChanged.RemoveListener(sceneListener_);
+    DropPairs(nullptr);  // their manifolds live in the dispatcher
     // Components may outlive the world by a moment (the engine frees them later): take their
     // Bullet objects out now so nothing points back into a dead world.
     btCollisionObjectArray& objects = in_->world.getCollisionObjectArray();
     while (objects.size() > 0) in_->world.removeCollisionObject(objects[objects.size() - 1]);
     for (const ColliderSlot& slot : colliders_)
         if (Collider* c = slot.collider)
-            c->world_ = nullptr, c->inWorld_ = false, c->owner_ = nullptr, c->part_ = false;
+            c->world_ = nullptr, c->inWorld_ = false, c->owner_ = nullptr, c->part_ = false,
+            c->leaf_ = nullptr;  // the tree goes with the world
     for (Rigidbody* b : bodies_) {
         if (!b) continue;
         b->world_ = nullptr;
@@ -162,7 +199,7 @@ void Physics3D::Register(Collider& c) {
     c.world_ = this;
     c.order_ = ++registrations_;
     c.slot_ = colliders_.size();
-    colliders_.push_back({&c, &c.transform(), kUnsynced});
+    colliders_.push_back({&c, &c.transform(), kUnsynced, 0});
 }
 
 void Physics3D::Resync(Collider& c) {
@@ -171,8 +208,8 @@ void Physics3D::Resync(Collider& c) {
 
 void Physics3D::Unregister(Collider& c) {
     if (c.world_ != this) return;
-    if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
-    c.inWorld_ = false;
+    if (c.inWorld_) LeaveBullet(c);
+    if (c.leaf_) LeaveTree(c);
     Detach(c);
     c.world_ = nullptr;
     colliders_[c.slot_].collider = nullptr;
@@ -224,6 +261,7 @@ void Physics3D::Register(Rigidbody& b) {
 
 void Physics3D::Unregister(Rigidbody& b) {
     if (b.world_ != this) return;
+    DropPairs(b.body_.get());
     in_->world.removeRigidBody(b.body_.get());
     b.world_ = nullptr;
     // Its colliders look for another body, or stand alone, at the next sync.
@@ -311,19 +349,26 @@ void Physics3D::SyncPoses() {
 
 void Physics3D::SyncCollider(ColliderSlot& slot) {
     Collider& c = *slot.collider;
-    Transform& t = c.transform();
+    const Transform& t = *slot.transform;
+    // The body it belongs to changes only with a body coming or going (which asks for a resync)
+    // or with a re-parenting somewhere.
+    const bool lookUp = slot.stamp == kUnsynced || slot.chain != Transform::reparentings();
     slot.stamp = t.worldStamp();
+    slot.chain = Transform::reparentings();
     const Vector3 scale = t.lossyScale();
     const uint64_t hash = c.ShapeHash(scale);
     if (!c.shape_ || hash != c.shapeHash_) {
-        if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
-        c.inWorld_ = false;
+        if (c.inWorld_) LeaveBullet(c);
+        if (c.leaf_) LeaveTree(c);
         c.shape_ = c.MakeShape(scale);
         c.shapeHash_ = hash;
         c.object_->setCollisionShape(c.shape_.get());
     }
-    Rigidbody* owner = c.attachedRigidbody();
-    if (owner && owner->world_ != this) owner = nullptr;
+    Rigidbody* owner = c.owner_;
+    if (lookUp) {
+        owner = c.attachedRigidbody();
+        if (owner && owner->world_ != this) owner = nullptr;
+    }
     const bool part = owner && !c.isTrigger_;
     if (owner != c.owner_ || part != c.part_) {
         Detach(c);
@@ -332,8 +377,8 @@ void Physics3D::SyncCollider(ColliderSlot& slot) {
         owner->reshape_ = true;  // its place on the body or its shape may have changed
     }
     if (part) {
-        if (c.inWorld_) in_->world.removeCollisionObject(c.object_.get());
-        c.inWorld_ = false;
+        if (c.inWorld_) LeaveBullet(c);
+        if (c.leaf_) LeaveTree(c);
         return;
     }
     // Alone (static geometry, a trigger, a controller): placed from the transform.
@@ -343,18 +388,37 @@ void Physics3D::SyncCollider(ColliderSlot& slot) {
     flags |= c.isTrigger_ ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     flags |= (owner || c.standsAlone()) ? btCollisionObject::CF_KINEMATIC_OBJECT
                                         : btCollisionObject::CF_STATIC_OBJECT;
-    if (c.inWorld_ && flags != c.object_->getCollisionFlags()) {
-        in_->world.removeCollisionObject(c.object_.get());  // its broadphase group changes
-        c.inWorld_ = false;
-    }
-    c.object_->setCollisionFlags(flags);
     const bool fixed = (flags & btCollisionObject::CF_STATIC_OBJECT) != 0;
+    const bool loose = fixed && c.isTrigger_;  // a trigger without a body: the tree's
+    // Its broadphase group changes, or it moves to the tree.
+    if (c.inWorld_ && (loose || flags != c.object_->getCollisionFlags())) LeaveBullet(c);
+    if (c.leaf_ && !loose) LeaveTree(c);
+    c.object_->setCollisionFlags(flags);
     // Bullet boxes awake objects at every step; a shape without a body is boxed here, when moved.
     c.object_->forceActivationState(fixed ? ISLAND_SLEEPING : ACTIVE_TAG);
     const Vector3 at = c.center_ == Vector3(0) ? t.position() : t.TransformPoint(c.center_);
     btTransform pose(bt::To(t.rotation()), bt::To(at));
     c.object_->setWorldTransform(pose);
     c.object_->setInterpolationWorldTransform(pose);
+    if (loose) {
+        btVector3 lo, hi;
+        BoxOf(*c.object_, lo, hi);
+        c.boxMin_ = bt::From(lo);
+        c.boxMax_ = bt::From(hi);
+        // Within its slack, it stays where it is in the tree.
+        if (c.leaf_ && glm::all(glm::lessThanEqual(c.leafMin_, c.boxMin_)) &&
+            glm::all(glm::lessThanEqual(c.boxMax_, c.leafMax_)))
+            return;
+        c.leafMin_ = c.boxMin_ - Vector3(kTriggerSlack);
+        c.leafMax_ = c.boxMax_ + Vector3(kTriggerSlack);
+        if (!c.leaf_) {
+            entering_.push_back(&c);
+            return;
+        }
+        btDbvtVolume box = btDbvtVolume::FromMM(bt::To(c.leafMin_), bt::To(c.leafMax_));
+        in_->triggers.update(c.leaf_, box);
+        return;
+    }
     if (c.inWorld_) {
         in_->world.updateSingleAabb(c.object_.get());
         return;
@@ -362,10 +426,22 @@ void Physics3D::SyncCollider(ColliderSlot& slot) {
     entering_.push_back(&c);
 }
 
+void Physics3D::LeaveBullet(Collider& c) {
+    DropPairs(c.object_.get());
+    in_->world.removeCollisionObject(c.object_.get());
+    c.inWorld_ = false;
+}
+
+void Physics3D::LeaveTree(Collider& c) {
+    DropPairs(&c);
+    in_->triggers.remove(c.leaf_);
+    c.leaf_ = nullptr;
+}
+
 void Physics3D::Enter() {
     // Bullet's box tree grows a deep chain from shapes entered one beside the other (a scene's
     // pickups in rows); entered in bit-reversed order of the batch, they come spread out and
-    // the tree stays balanced.
+    // the tree stays balanced. The same holds for the trigger tree.
     const size_t n = entering_.size();
     if (n == 0) return;
     int bits = 0;
@@ -375,11 +451,16 @@ void Physics3D::Enter() {
         for (int b = 0; b < bits; ++b) j |= ((i >> b) & 1u) << (bits - 1 - b);
         if (j >= n) continue;
         Collider& c = *entering_[j];
-        // Shapes without a body (static geometry and body-less triggers) never meet each other:
-        // they share the static group, which pairs only with what moves. The rest pair with
-        // everything (the dispatcher then decides).
+        // Static geometry never meets a body-less trigger or another static shape: it shares
+        // the static group, which pairs only with what moves. The rest pair with everything
+        // (the dispatcher then decides).
         const bool fixed =
             (c.object_->getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT) != 0;
+        if (fixed && c.isTrigger_) {
+            c.leaf_ = in_->triggers.insert(
+                btDbvtVolume::FromMM(bt::To(c.leafMin_), bt::To(c.leafMax_)), &c);
+            continue;
+        }
         const int all = btBroadphaseProxy::AllFilter, statics = btBroadphaseProxy::StaticFilter;
         in_->world.addCollisionObject(c.object_.get(),
                                       fixed ? statics : btBroadphaseProxy::DefaultFilter,
@@ -387,6 +468,67 @@ void Physics3D::Enter() {
         c.inWorld_ = true;
     }
     entering_.clear();
+}
+
+void Physics3D::TouchTriggers() {
+    Internals& in = *in_;
+    const uint64_t step = ++in.step;
+    if (!in.triggers.empty()) {
+        struct Near : btDbvt::ICollide {
+            Physics3D& world;
+            const btCollisionObject& other;
+            Vector3 lo, hi;
+            uint64_t step;
+            Near(Physics3D& w, const btCollisionObject& o, uint64_t s)
+                : world(w), other(o), step(s) {}
+            void Process(const btDbvtNode* leaf) override {
+                auto& trigger = *static_cast<Collider*>(leaf->data);
+                // The leaf carries slack: the pair is only as near as Bullet's boxes say.
+                if (glm::all(glm::lessThanEqual(trigger.boxMin_, hi)) &&
+                    glm::all(glm::lessThanEqual(lo, trigger.boxMax_)))
+                    world.Meet(trigger, other, step);
+            }
+        };
+        const btCollisionObjectArray& objects = in.world.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            const btCollisionObject& o = *objects[i];
+            if (o.isStaticObject()) continue;  // static geometry never meets a trigger
+            btVector3 lo, hi;
+            BoxOf(o, lo, hi);
+            Near near(*this, o, step);
+            near.lo = bt::From(lo);
+            near.hi = bt::From(hi);
+            in.triggers.collideTV(in.triggers.m_root, btDbvtVolume::FromMM(lo, hi), near);
+        }
+    }
+    // Apart since the last step: freed, as Bullet frees a pair whose boxes parted.
+    FreePairs(in, [step](const Internals::TriggerPair& p) { return p.seen != step; });
+}
+
+void Physics3D::Meet(Collider& trigger, const btCollisionObject& other, uint64_t step) {
+    Internals& in = *in_;
+    auto [at, fresh] = in.pairAt.try_emplace({&trigger, &other}, in.pairs.size());
+    if (fresh) in.pairs.push_back({&trigger, &other, nullptr, step});
+    Internals::TriggerPair& pair = in.pairs[at->second];
+    pair.seen = step;
+    // As Bullet's dispatcher does with a pair of its own broadphase: the moving object first.
+    const btCollisionObject& self = *trigger.object_;
+    if (!in.dispatcher.needsCollision(&other, &self)) return;
+    btCollisionObjectWrapper a(nullptr, other.getCollisionShape(), &other, other.getWorldTransform(),
+                               -1, -1);
+    btCollisionObjectWrapper b(nullptr, self.getCollisionShape(), &self, self.getWorldTransform(),
+                               -1, -1);
+    if (!pair.algorithm)
+        pair.algorithm = in.dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!pair.algorithm) return;
+    btManifoldResult result(&a, &b);
+    pair.algorithm->processCollision(&a, &b, in.world.getDispatchInfo(), &result);
+}
+
+void Physics3D::DropPairs(const void* of) {
+    FreePairs(*in_, [of](const Internals::TriggerPair& p) {
+        return !of || p.trigger == of || p.other == of;
+    });
 }
 
 void Physics3D::SyncBody(Rigidbody& b) {
@@ -433,6 +575,7 @@ void Physics3D::SyncBody(Rigidbody& b) {
                 compound->addChildShape(places[i], b.parts_[i]->shape_.get());
         b.body_->setCollisionShape(alone ? b.parts_[0]->shape_.get() : compound.get());
         b.compound_ = std::move(compound);
+        DropPairs(b.body_.get());  // their contact algorithms know the old shape
         if (b.body_->getBroadphaseHandle())
             in_->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
                 b.body_->getBroadphaseHandle(), &in_->dispatcher);
@@ -466,6 +609,7 @@ void Physics3D::SyncBody(Rigidbody& b) {
 void Physics3D::Simulate(float dt) {
     if (dt <= 0) return;
     SyncPoses();  // the step boxes what is awake itself
+    TouchTriggers();
     for (Rigidbody* b : bodies_) b->stepVelocity_ = b->velocity();
     in_->world.stepSimulation(dt, 0, dt);
     bodyBoxesStale_ = !bodies_.empty();

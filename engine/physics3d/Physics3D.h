@@ -90,11 +90,24 @@ private:
         Collider* collider;  // empty from Unregister to the next sync
         const Transform* transform;
         uint64_t stamp;  // the transform's world stamp at the last sync
+        uint64_t chain;  // Transform::reparentings() when its body was last looked up
     };
     static constexpr uint64_t kUnsynced = ~uint64_t{0};  // no transform has this stamp
     void SyncCollider(ColliderSlot& slot);
-    // Puts the shapes the sync placed for the first time (or anew) into Bullet.
+    // Puts the shapes the sync placed for the first time (or anew) into Bullet, or body-less
+    // triggers into the trigger tree.
     void Enter();
+    // Takes a collider's own object out of Bullet, or a trigger out of the tree, with the
+    // trigger pairs it was in.
+    void LeaveBullet(Collider& c);
+    void LeaveTree(Collider& c);
+    // Before the step (so with the poses Bullet's own pairs are tested at): meets every
+    // body-less trigger with each moving Bullet object whose box overlaps its own, and frees
+    // the pairs whose boxes came apart.
+    void TouchTriggers();
+    void Meet(Collider& trigger, const btCollisionObject& other, uint64_t step);
+    // Frees the trigger pairs of a trigger or a Bullet object (nullptr: all of them).
+    void DropPairs(const void* of);
     void SyncBody(Rigidbody& b);
     // Takes the collider off the body it was resolved to (the body rebuilds its shape without
     // it), or puts it on one.

@@ -3,8 +3,13 @@
 
 #include "engine/physics3d/Physics3D.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,6 +38,29 @@ struct Physics3D::Internals {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
     std::vector<btTransform> places;  // a body's part placements, reused across steps
+    // Triggers without a body: they only ever meet what moves in Bullet (bodies, triggers on
+    // bodies, controllers), so each step asks this tree about those few instead of keeping
+    // thousands of moving shapes in Bullet's broadphase.
+    btDbvt triggers;
+    // A trigger and a Bullet object whose boxes overlapped at the last step, with Bullet's
+    // contact algorithm for them: its manifold sits among the dispatcher's, where the contact
+    // collection reads it like any other.
+    struct TriggerPair {
+        Collider* trigger;
+        const btCollisionObject* other;
+        btCollisionAlgorithm* algorithm;
+        uint64_t seen;  // the last step whose boxes overlapped
+    };
+    std::vector<TriggerPair> pairs;  // in the order they were met (so is their freeing)
+    using PairKey = std::pair<const Collider*, const btCollisionObject*>;
+    struct PairHash {
+        size_t operator()(const PairKey& k) const {
+            return std::hash<const void*>()(k.first) * 0x9e3779b97f4a7c15ull ^
+                   std::hash<const void*>()(k.second);
+        }
+    };
+    std::unordered_map<PairKey, size_t, PairHash> pairAt;  // index in pairs
+    uint64_t step = 0;
 };
 
 // The collider a Bullet object and child index stand for (nullptr when none).
