@@ -126,7 +126,7 @@ private:
     friend class Scheduler;
 
     GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;  // the object's, which never changes
+    Transform* transform_ = nullptr;     // the object's, which never changes
     uint8_t hooks_ = detail::kAllHooks;  // detail::HookBits of the class
     uint64_t sequence_ = 0;
     int order_ = 0;

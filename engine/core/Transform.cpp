@@ -17,8 +17,7 @@ const glm::mat4& Transform::World() const {
     const uint64_t stamp = worldStamp();
     if (stamp == worldAt_) return world_;
     const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
-                            glm::mat4_cast(localRotation_) *
-                            glm::scale(glm::mat4(1), localScale_);
+                            glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
     world_ = parent_ ? parent_->World() * local : local;
     worldAt_ = stamp;
     return world_;
@@ -35,7 +34,8 @@ const glm::mat4& Transform::WorldInverse() const {
 const Quaternion& Transform::WorldRotation() const {
     const uint64_t stamp = worldStamp();
     if (stamp == rotationAt_) return rotation_;
-    rotation_ = parent_ ? glm::normalize(parent_->WorldRotation() * localRotation_) : localRotation_;
+    rotation_ =
+        parent_ ? glm::normalize(parent_->WorldRotation() * localRotation_) : localRotation_;
     rotationAt_ = stamp;
     return rotation_;
 }

@@ -80,8 +80,8 @@ private:
     btDbvtNode* leaf_ = nullptr;
     Vector3 boxMin_{0}, boxMax_{0};
     Vector3 leafMin_{0}, leafMax_{0};
-    uint64_t order_ = 0;    // when it was registered in its world (parts keep it)
-    size_t slot_ = 0;       // its place in the world's list
+    uint64_t order_ = 0;  // when it was registered in its world (parts keep it)
+    size_t slot_ = 0;     // its place in the world's list
 };
 
 }  // namespace engine

@@ -514,8 +514,8 @@ void Physics3D::Meet(Collider& trigger, const btCollisionObject& other, uint64_t
     // As Bullet's dispatcher does with a pair of its own broadphase: the moving object first.
     const btCollisionObject& self = *trigger.object_;
     if (!in.dispatcher.needsCollision(&other, &self)) return;
-    btCollisionObjectWrapper a(nullptr, other.getCollisionShape(), &other, other.getWorldTransform(),
-                               -1, -1);
+    btCollisionObjectWrapper a(nullptr, other.getCollisionShape(), &other,
+                               other.getWorldTransform(), -1, -1);
     btCollisionObjectWrapper b(nullptr, self.getCollisionShape(), &self, self.getWorldTransform(),
                                -1, -1);
     if (!pair.algorithm)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using namespace engine::testing3d;
 
@@ -188,6 +192,106 @@ TEST(Contacts, ABodyLosingItsCollidersFallsThroughTheGround) {
     w.engine.DestroyImmediate(arm);
     w.Run(1.0f);
     EXPECT_LT(body.transform().position().y, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A floating body inside a body-less trigger zone, told once; then a change while it is in.
+struct Inside : World {
+    GameObject& zone = engine.CreateObject("Zone");
+    BoxCollider& shape = zone.AddComponent<BoxCollider>();
+    ContactLog& zoneLog = zone.AddComponent<ContactLog>();
+    GameObject& box = Box("Box", {0, 0, 0});
+    ContactLog& boxLog = box.AddComponent<ContactLog>();
+    Inside() {
+        physics.setGravity({0, 0, 0});
+        shape.setIsTrigger(true);
+        shape.setSize({4, 4, 4});
+    }
+};
+
+struct WhileInside {
+    const char* what;
+    std::function<void(Inside&)> apply;
+    std::vector<std::string> zoneHears, boxHears;
+};
+
+TEST(Contacts, ATriggersPairsOutliveEveryChangeOfEitherSide) {
+    const WhileInside cases[] = {
+        {"nothing", [](Inside&) {}, {"Box"}, {"Zone"}},
+        // The body's shape is rebuilt: still in, it is not told again; the new part is.
+        {"the body gains a part",
+         [](Inside& s) {
+             GameObject& arm = s.box.CreateChild("Arm");
+             arm.transform().setLocalPosition({1, 0, 0});
+             arm.AddComponent<SphereCollider>();
+         },
+         {"Box", "Arm"},
+         {"Zone", "Zone"}},
+        {"the trigger is destroyed",
+         [](Inside& s) { s.engine.DestroyImmediate(*s.zone.GetComponent<BoxCollider>()); },
+         {"Box"},
+         {"Zone"}},
+        {"the body's Rigidbody is destroyed",
+         [](Inside& s) { s.engine.DestroyImmediate(*s.box.GetComponent<Rigidbody>()); },
+         {"Box"},
+         {"Zone"}},
+        {"the trigger goes off and on",
+         [](Inside& s) {
+             s.shape.setEnabled(false);
+             s.Run(0.1f);
+             s.shape.setEnabled(true);
+         },
+         {"Box", "Box"},
+         {"Zone", "Zone"}},
+        {"the body goes off and on",
+         [](Inside& s) {
+             s.box.GetComponent<Rigidbody>()->setEnabled(false);
+             s.Run(0.1f);
+             s.box.GetComponent<Rigidbody>()->setEnabled(true);
+         },
+         {"Box", "Box"},
+         {"Zone", "Zone"}},
+        {"the trigger moves away and back",
+         [](Inside& s) {
+             s.zone.transform().setPosition({10, 0, 0});
+             s.Run(0.1f);
+             s.zone.transform().setPosition({0, 0, 0});
+         },
+         {"Box", "Box"},
+         {"Zone", "Zone"}},
+    };
+    for (const WhileInside& c : cases) {
+        SCOPED_TRACE(c.what);
+        Inside s;
+        s.Run(0.1f);
+        c.apply(s);
+        s.Run(0.2f);
+        EXPECT_EQ(s.zoneLog.triggers, c.zoneHears);
+        EXPECT_EQ(s.boxLog.triggers, c.boxHears);
+    }  // the world goes with pairs still touching
+}
+
+// Re-parented under a body, a body-less trigger becomes the body's: it meets static geometry,
+// and its contacts reach the body's object too.
+TEST(Contacts, ATriggerReparentedUnderABodyReportsToTheBody) {
+    World w;
+    w.physics.setGravity({0, 0, 0});
+    GameObject& wall = w.engine.CreateObject("Wall");
+    wall.AddComponent<BoxCollider>().setSize({2, 2, 2});
+    GameObject& sensor = w.engine.CreateObject("Sensor");
+    sensor.AddComponent<SphereCollider>().setIsTrigger(true);
+    GameObject& rider = w.engine.CreateObject("Rider");
+    rider.transform().setPosition({10, 0, 0});
+    rider.AddComponent<Rigidbody>().setIsKinematic(true);
+    auto& riderLog = rider.AddComponent<ContactLog>();
+    w.Run(0.1f);
+    EXPECT_TRUE(riderLog.triggers.empty());
+    sensor.transform().SetParent(&rider.transform());  // stays in the wall
+    w.Run(0.1f);
+    EXPECT_EQ(riderLog.triggers, std::vector<std::string>{"Wall"});
 }
 
 }  // namespace
