@@ -70,18 +70,16 @@ void ToComponents(GameObject& go, Fn fn) {
 template <class Drop>
 void FreePairs(Physics3D::Internals& in, Drop drop) {
     size_t kept = 0;
-    for (const Physics3D::Internals::TriggerPair& p : in.pairs) {
+    for (Physics3D::Internals::TriggerPair& p : in.pairs) {
         if (!drop(p)) {
-            in.pairs[kept++] = p;
+            if (&in.pairs[kept] != &p) in.pairs[kept] = std::move(p);
+            ++kept;
             continue;
         }
-        if (p.algorithm) {
-            p.algorithm->~btCollisionAlgorithm();
-            in.dispatcher.freeCollisionAlgorithm(p.algorithm);
-        }
+        p.algorithm.reset();
     }
     if (kept == in.pairs.size()) return;
-    in.pairs.resize(kept);
+    in.pairs.erase(in.pairs.begin() + static_cast<std::ptrdiff_t>(kept), in.pairs.end());
     in.pairAt.clear();
     for (size_t i = 0; i < kept; ++i) in.pairAt[{in.pairs[i].trigger, in.pairs[i].other}] = i;
 }
@@ -508,7 +506,7 @@ void Physics3D::TouchTriggers() {
 void Physics3D::Meet(Collider& trigger, const btCollisionObject& other, uint64_t step) {
     Internals& in = *in_;
     auto [at, fresh] = in.pairAt.try_emplace({&trigger, &other}, in.pairs.size());
-    if (fresh) in.pairs.push_back({&trigger, &other, nullptr, step});
+    if (fresh) in.pairs.push_back({&trigger, &other, {nullptr, {&in.dispatcher}}, step});
     Internals::TriggerPair& pair = in.pairs[at->second];
     pair.seen = step;
     // As Bullet's dispatcher does with a pair of its own broadphase: the moving object first.
@@ -519,7 +517,8 @@ void Physics3D::Meet(Collider& trigger, const btCollisionObject& other, uint64_t
     btCollisionObjectWrapper b(nullptr, self.getCollisionShape(), &self, self.getWorldTransform(),
                                -1, -1);
     if (!pair.algorithm)
-        pair.algorithm = in.dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        pair.algorithm.reset(
+            in.dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS));
     if (!pair.algorithm) return;
     btManifoldResult result(&a, &b);
     pair.algorithm->processCollision(&a, &b, in.world.getDispatchInfo(), &result);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -45,10 +46,18 @@ struct Physics3D::Internals {
     // A trigger and a Bullet object whose boxes overlapped at the last step, with Bullet's
     // contact algorithm for them: its manifold sits among the dispatcher's, where the contact
     // collection reads it like any other.
+    // Bullet's algorithms live in its dispatcher's pool and go back to it.
+    struct FreeAlgorithm {
+        btDispatcher* dispatcher;
+        void operator()(btCollisionAlgorithm* a) const {
+            a->~btCollisionAlgorithm();
+            dispatcher->freeCollisionAlgorithm(a);
+        }
+    };
     struct TriggerPair {
         Collider* trigger;
         const btCollisionObject* other;
-        btCollisionAlgorithm* algorithm;
+        std::unique_ptr<btCollisionAlgorithm, FreeAlgorithm> algorithm;
         uint64_t seen;  // the last step whose boxes overlapped
     };
     std::vector<TriggerPair> pairs;  // in the order they were met (so is their freeing)
