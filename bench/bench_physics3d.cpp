@@ -133,6 +133,45 @@ BENCHMARK_CAPTURE(TriggersStanding, crowded, 0.8f)
     ->Name("physics3d/triggers_crowded_2000")
     ->Unit(benchmark::kMicrosecond);
 
+// 2000 body-less triggers 1.5 m apart, each bobbing every step, with 20 balls rolling through
+// them: what an arena of moving pickups costs with the few things that collect them.
+void TriggersMovingWithBalls(benchmark::State& state) {
+    engine::Engine engine;
+    auto& physics = engine.activeScene().System<engine::Physics3D>();
+    physics.setGravity({0, 0, 0});
+    StandingTriggers(engine.activeScene(), 2000, 1.5f);
+    std::vector<engine::Transform*> bobbing;
+    for (engine::GameObject* o : engine.activeScene().roots()) bobbing.push_back(&o->transform());
+    std::vector<engine::Transform*> balls;
+    for (int i = 0; i < 20; ++i) {
+        engine::GameObject& ball = engine.CreateObject("Ball");
+        ball.transform().setPosition({0, 0.5f, 3.0f * static_cast<float>(i)});
+        ball.AddComponent<engine::SphereCollider>().setRadius(0.3f);
+        ball.AddComponent<engine::Rigidbody>().setVelocity({8, 0, 0});
+        balls.push_back(&ball.transform());
+    }
+    int step = 0;
+    auto bob = [&] {
+        const float y = 0.5f + 0.2f * std::sin(0.1f * static_cast<float>(++step));
+        for (engine::Transform* t : bobbing) {
+            engine::Vector3 p = t->position();
+            t->setPosition({p.x, y, p.z});
+        }
+        // Past the far side, a ball comes in again at the near one.
+        for (engine::Transform* t : balls)
+            if (engine::Vector3 p = t->position(); p.x > 66) t->setPosition({0, p.y, p.z});
+    };
+    for (int i = 0; i < 10; ++i) bob(), physics.Simulate(kStep), physics.Dispatch();
+    for (auto _ : state) {
+        bob();
+        physics.Simulate(kStep);
+        physics.Dispatch();
+    }
+}
+BENCHMARK(TriggersMovingWithBalls)
+    ->Name("physics3d/triggers_bobbing_2000_balls_20")
+    ->Unit(benchmark::kMicrosecond);
+
 // Loading a scene of N standing triggers, one step (they enter Bullet), and unloading it.
 void TriggersLoadUnload(benchmark::State& state) {
     engine::Engine engine;
