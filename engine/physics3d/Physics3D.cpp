@@ -26,10 +26,10 @@ constexpr float kLongestRay = 1.0e5f;
 // with the exact boxes, which is cheap next to moving a leaf through the tree.
 constexpr float kTriggerSlack = 0.5f;
 
-// A collision object's box as Bullet's broadphase has it, widened by the distance at which
+// A shape's box at a pose as Bullet's broadphase has it, widened by the distance at which
 // contacts start to count.
-void BoxOf(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
-    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+void BoxOf(const btCollisionShape& shape, const btTransform& pose, btVector3& lo, btVector3& hi) {
+    shape.getAabb(pose, lo, hi);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                               gContactBreakingThreshold);
     lo -= threshold;
@@ -388,19 +388,24 @@ void Physics3D::SyncCollider(ColliderSlot& slot) {
                                         : btCollisionObject::CF_STATIC_OBJECT;
     const bool fixed = (flags & btCollisionObject::CF_STATIC_OBJECT) != 0;
     const bool loose = fixed && c.isTrigger_;  // a trigger without a body: the tree's
-    // Its broadphase group changes, or it moves to the tree.
-    if (c.inWorld_ && (loose || flags != c.object_->getCollisionFlags())) LeaveBullet(c);
-    if (c.leaf_ && !loose) LeaveTree(c);
-    c.object_->setCollisionFlags(flags);
-    // Bullet boxes awake objects at every step; a shape without a body is boxed here, when moved.
-    c.object_->forceActivationState(fixed ? ISLAND_SLEEPING : ACTIVE_TAG);
     const Vector3 at = c.center_ == Vector3(0) ? t.position() : t.TransformPoint(c.center_);
-    btTransform pose(bt::To(t.rotation()), bt::To(at));
-    c.object_->setWorldTransform(pose);
-    c.object_->setInterpolationWorldTransform(pose);
+    const btTransform pose(bt::To(t.rotation()), bt::To(at));
+    if (!loose || !c.leaf_) {
+        // Its broadphase group changes, or it moves to the tree.
+        if (c.inWorld_ && (loose || flags != c.object_->getCollisionFlags())) LeaveBullet(c);
+        if (c.leaf_ && !loose) LeaveTree(c);
+        c.object_->setCollisionFlags(flags);
+        // Bullet boxes awake objects at every step; a shape without a body is boxed here, when
+        // moved.
+        c.object_->forceActivationState(fixed ? ISLAND_SLEEPING : ACTIVE_TAG);
+        c.object_->setWorldTransform(pose);
+        c.object_->setInterpolationWorldTransform(pose);
+    }
     if (loose) {
+        // Out of Bullet, only its box counts until a mover meets it (which places it then):
+        // its Bullet object is left alone.
         btVector3 lo, hi;
-        BoxOf(*c.object_, lo, hi);
+        BoxOf(*c.shape_, pose, lo, hi);
         c.boxMin_ = bt::From(lo);
         c.boxMax_ = bt::From(hi);
         // Within its slack, it stays where it is in the tree.
@@ -492,7 +497,7 @@ void Physics3D::TouchTriggers() {
             const btCollisionObject& o = *objects[i];
             if (o.isStaticObject()) continue;  // static geometry never meets a trigger
             btVector3 lo, hi;
-            BoxOf(o, lo, hi);
+            BoxOf(*o.getCollisionShape(), o.getWorldTransform(), lo, hi);
             Near near(*this, o, step);
             near.lo = bt::From(lo);
             near.hi = bt::From(hi);
@@ -510,8 +515,13 @@ void Physics3D::Meet(Collider& trigger, const btCollisionObject& other, uint64_t
     Internals::TriggerPair& pair = in.pairs[at->second];
     pair.seen = step;
     // As Bullet's dispatcher does with a pair of its own broadphase: the moving object first.
-    const btCollisionObject& self = *trigger.object_;
+    btCollisionObject& self = *trigger.object_;
     if (!in.dispatcher.needsCollision(&other, &self)) return;
+    // Placed now: the sync left a body-less trigger's Bullet object where it entered the tree.
+    const Transform& t = trigger.transform();
+    const Vector3 centre =
+        trigger.center_ == Vector3(0) ? t.position() : t.TransformPoint(trigger.center_);
+    self.setWorldTransform(btTransform(bt::To(t.rotation()), bt::To(centre)));
     btCollisionObjectWrapper a(nullptr, other.getCollisionShape(), &other,
                                other.getWorldTransform(), -1, -1);
     btCollisionObjectWrapper b(nullptr, self.getCollisionShape(), &self, self.getWorldTransform(),
