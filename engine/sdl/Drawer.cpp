@@ -16,14 +16,14 @@
 namespace engine {
 
 struct Drawer::Impl {
-    explicit Impl(SDL_Renderer* r)
+    Impl(SDL_Renderer* r, SDL_Surface* target)
         : renderer(r),
           fonts(std::make_shared<draw::FontLibrary>()),
           pictures(r),
           shapes(r),
           texts(r, fonts),
-          world(r, pictures, shapes),
-          images(r, pictures, shapes),
+          world(r, pictures, shapes, draw::SurfacePixels(target)),
+          images(r, pictures, shapes, draw::SurfacePixels(target)),
           textPainter(r, *fonts, texts),
           ui(r, images, textPainter) {
         pictures.onPaintedLate = [this](std::string_view name) { scenePictures.PaintedLate(name); };
@@ -54,9 +54,9 @@ struct Drawer::Impl {
     std::shared_ptr<draw::FontMeasurer> measurer;
 };
 
-Drawer::Drawer(SDL_Renderer* renderer) {
+Drawer::Drawer(SDL_Renderer* renderer, SDL_Surface* target) {
     if (!renderer) log::Error("a drawer was given no renderer; it draws nothing");
-    impl_ = std::make_unique<Impl>(renderer);
+    impl_ = std::make_unique<Impl>(renderer, target);
     impl_->InstallMeasurer();
 }
 

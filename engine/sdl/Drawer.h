@@ -9,6 +9,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -26,7 +27,10 @@ public:
     // Draws into `renderer`, which the caller owns and keeps alive longer than the drawer.
     // Opens the font (see Fonts.h) and, when it opens, installs a TextMeasurer that asks it;
     // each frame puts it back if another drawer replaced it meanwhile.
-    explicit Drawer(SDL_Renderer* renderer);
+    // `target`, when given, is the surface a software `renderer` draws into (as Offscreen's):
+    // the 3D meshes are then written into its pixels directly, past SDL's per-rect and
+    // per-pixel set-up. It must outlive the drawer too.
+    explicit Drawer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~Drawer();  // takes its TextMeasurer back out if it is still the installed one
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;

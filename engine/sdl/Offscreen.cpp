@@ -36,7 +36,7 @@ struct Offscreen::Impl {
     Impl(int w, int h)
         : surface(MakeSurface(w, h)),
           renderer(MakeRenderer(surface.get())),
-          drawer(renderer.get()) {}
+          drawer(renderer.get(), surface.get()) {}
 
     // Declared in this order so the drawer's textures go before their renderer, and the
     // renderer before its surface.

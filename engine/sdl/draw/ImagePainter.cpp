@@ -91,6 +91,18 @@ void ImagePainter::DrawPlain(const Image& image, const Rect& rect, const Color& 
 
 void ImagePainter::Fill(const Rect& rect, const Color& color, const ScreenSpace& screen) {
     const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    if (c.a < 255) {
+        // SDL blends a filled rect pixel by pixel through a generic loop: a screen dimmer
+        // behind a panel was the dearest part of a frame with the panel up.
+        if (const std::optional<SDL_Rect> area = target_.DrawableArea(renderer_)) {
+            float sx = 1, sy = 1;
+            SDL_RenderGetScale(renderer_, &sx, &sy);
+            SDL_RenderFlush(renderer_);
+            target_.BlendRect(screen.FRect(rect), sx, sy, *area, c);
+            return;
+        }
+    }
     // An opaque fill need not read what is below.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

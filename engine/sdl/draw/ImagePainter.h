@@ -8,6 +8,7 @@
 #include "engine/sdl/draw/PieceCopy.h"
 #include "engine/sdl/draw/ScreenSpace.h"
 #include "engine/sdl/draw/ShapeTextures.h"
+#include "engine/sdl/draw/SurfacePixels.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,11 @@ namespace engine::draw {
 
 class ImagePainter {
 public:
-    ImagePainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes)
-        : renderer_(renderer), pictures_(pictures), shapes_(shapes) {}
+    // `target`, when not empty, is the surface a software `renderer` draws into: blended fills
+    // are then written into it directly.
+    ImagePainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes,
+                 SurfacePixels target = {})
+        : renderer_(renderer), pictures_(pictures), shapes_(shapes), target_(target) {}
 
     void Draw(const Image& image, const Rect& rect, const Color& color, const ScreenSpace& screen);
 
@@ -40,6 +44,7 @@ private:
     SDL_Renderer* renderer_;
     PictureTextures& pictures_;
     const ShapeTextures& shapes_;
+    SurfacePixels target_;
     std::vector<Vector2> outline_;  // reused
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::draw {
 namespace {
@@ -76,9 +77,15 @@ constexpr float kPastEdge = 0.125f;
 }  // namespace
 
 void MeshPainter::Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture* texture,
-                      const ScreenSpace& screen, float outputScale) {
+                      const art::PictureRef& picture, const ScreenSpace& screen,
+                      float outputScale) {
     const float alpha = mesh.transparent ? mesh.color.a : 1.0f;
     if (!(alpha > 0)) return;
+    const art::Picture* pixels = nullptr;
+    if (texture && picture) {
+        if (pictures_.empty() || pictures_.back() != picture) pictures_.push_back(picture);
+        pixels = picture.get();
+    }
     const int slices =
         IsRound(mesh.mesh) ? RoundSlices(OutputRadius(mesh, view, outputScale)) : kMaxSlices;
     const UnitMesh& unit = UnitMeshOf(mesh.mesh, slices);
@@ -111,12 +118,13 @@ void MeshPainter::Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture*
                               Byte(mesh.color.b * shade + mesh.emission.b), Byte(alpha)};
         std::array<Corner, 3> corners;
         for (int k = 0; k < 3; ++k) corners[k] = {clip_[t[k]], unit.uvs[t[k]]};
-        Emit(corners, color, texture, blended, view, screen);
+        Emit(corners, color, texture, pixels, blended, view, screen);
     }
 }
 
 void MeshPainter::Emit(const std::array<Corner, 3>& corners, SDL_Color color, SDL_Texture* texture,
-                       bool blended, const CameraView& view, const ScreenSpace& screen) {
+                       const art::Picture* picture, bool blended, const CameraView& view,
+                       const ScreenSpace& screen) {
     // Cut the triangle at the near plane (one plane of Sutherland–Hodgman): what is left is
     // a triangle or a quad, or nothing.
     std::array<Corner, 4> poly;
@@ -146,6 +154,7 @@ void MeshPainter::Emit(const std::array<Corner, 3>& corners, SDL_Color color, SD
     for (int i = 1; i + 1 < n; ++i)
         triangles_.push_back({(depth[0] + depth[i] + depth[i + 1]) / 3.0f,
                               texture,
+                              picture,
                               blended,
                               {v[0], v[i], v[i + 1]}});
 }
@@ -156,7 +165,8 @@ void MeshPainter::EndGroup() {
     groupStart_ = triangles_.size();
 }
 
-void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen) {
+void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen,
+                        const SurfacePixels& target) {
     EndGroup();
     sx_ = 1;
     sy_ = 1;
@@ -164,10 +174,23 @@ void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen) {
     SDL_RendererInfo info{};
     const bool software =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const std::optional<SDL_Rect> direct =
+        software && PicturesHeld() ? target.DrawableArea(renderer) : std::nullopt;
+    if (direct) {
+        FindVisiblePixels(*direct, true);
+        // What SDL has queued lies under the meshes.
+        SDL_RenderFlush(renderer);
+        WriteVisible(target);
+        triangles_.clear();
+        pictures_.clear();
+        groupStart_ = 0;
+        return;
+    }
     if (software) {
         // The game area in output pixels; SDL clips to the camera's rect within it.
         FindVisiblePixels({0, 0, static_cast<int>(std::ceil(screen.width() * sx_)),
-                           static_cast<int>(std::ceil(screen.height() * sy_))});
+                           static_cast<int>(std::ceil(screen.height() * sy_))},
+                          false);
     }
     for (size_t first = 0; first < triangles_.size();) {
         const Triangle& head = triangles_[first];
@@ -187,13 +210,89 @@ void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen) {
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     triangles_.clear();
+    pictures_.clear();
     groupStart_ = 0;
 }
 
-// The software renderer tests every pixel of a triangle's bounding box and fills every layer
-// of a floor under another; the rows it would fill, less what nearer opaque triangles cover,
-// cost only the pixels that show. A triangle too small to cover a pixel centre costs nothing.
-void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds) {
+bool MeshPainter::PicturesHeld() const {
+    return std::all_of(triangles_.begin(), triangles_.end(),
+                       [](const Triangle& t) { return !t.texture || t.picture; });
+}
+
+void MeshPainter::WriteVisible(const SurfacePixels& target) const {
+    for (size_t i = 0; i < triangles_.size(); ++i) {
+        const Triangle& t = triangles_[i];
+        const Visible& v = visibleOf_[i];
+        const SDL_Color c = t.v[0].color;
+        for (uint32_t k = v.first; k < v.first + v.count; ++k) {
+            const SDL_Rect& r = visible_[k];
+            if (t.texture) {
+                MapTexture(target, t, r);
+                continue;
+            }
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                if (t.blended)
+                    target.Blend(y, r.x, r.x + r.w, c);
+                else
+                    target.Fill(y, r.x, r.x + r.w, c);
+            }
+        }
+    }
+}
+
+// SDL's mapping, in its integers: corners truncated to output pixels (doubled, so pixel centres
+// are whole), texel corners truncated to texels and those at the far edge of the triangle's
+// texel box pulled in by one; at each pixel centre the texel is the barycentric blend of the
+// texel corners by the unbiased edge functions, truncated.
+void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
+                             const SDL_Rect& r) const {
+    const art::Picture& p = *t.picture;
+    if (p.empty()) return;
+    std::array<int64_t, 3> x, y, u, v;
+    for (int k = 0; k < 3; ++k) {
+        x[k] = static_cast<int64_t>(static_cast<int>(t.v[k].position.x * sx_)) * 2;
+        y[k] = static_cast<int64_t>(static_cast<int>(t.v[k].position.y * sy_)) * 2;
+        u[k] = static_cast<int>(t.v[k].tex_coord.x * static_cast<float>(p.width));
+        v[k] = static_cast<int>(t.v[k].tex_coord.y * static_cast<float>(p.height));
+    }
+    for (std::array<int64_t, 3>* texel : {&u, &v}) {
+        const auto [lo, hi] = std::minmax_element(texel->begin(), texel->end());
+        const int64_t low = *lo, high = *hi;
+        if (high > low)
+            for (int64_t& c : *texel)
+                if (c == high) --c;
+    }
+    // (b − a) × (p − a) at the centre of pixel (px, py), and its steps along a row and down.
+    auto edge = [&](int a, int b, int64_t px, int64_t py) {
+        return (x[b] - x[a]) * (py - y[a]) - (y[b] - y[a]) * (px - x[a]);
+    };
+    int64_t area = edge(0, 1, x[2], y[2]);
+    if (area == 0) return;
+    const int64_t sign = area > 0 ? 1 : -1;
+    area *= sign;
+    const int64_t step0 = -sign * 2 * (y[2] - y[1]), step1 = -sign * 2 * (y[0] - y[2]);
+    const int64_t su0 = u[0] - u[2], su1 = u[1] - u[2], sv0 = v[0] - v[2], sv1 = v[1] - v[2];
+    const int64_t u2 = u[2] * area, v2 = v[2] * area;
+    const SDL_Color c = t.v[0].color;
+    const uint32_t mod = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                         static_cast<uint32_t>(c.g) << 8 | c.b;
+    const int lastU = p.width - 1, lastV = p.height - 1;
+    for (int py = r.y; py < r.y + r.h; ++py) {
+        uint32_t* row = target.Row(py);
+        const int64_t cx = 2 * static_cast<int64_t>(r.x) + 1, cy = 2 * static_cast<int64_t>(py) + 1;
+        int64_t w0 = sign * edge(1, 2, cx, cy), w1 = sign * edge(2, 0, cx, cy);
+        for (int px = r.x; px < r.x + r.w; ++px, w0 += step0, w1 += step1) {
+            const auto tu = static_cast<int>((w0 * su0 + w1 * su1 + u2) / area);
+            const auto tv = static_cast<int>((w0 * sv0 + w1 * sv1 + v2) / area);
+            const uint32_t texel = p.pixels[static_cast<size_t>(std::clamp(tv, 0, lastV)) *
+                                                static_cast<size_t>(p.width) +
+                                            static_cast<size_t>(std::clamp(tu, 0, lastU))];
+            row[px] = SurfacePixels::BlendTexel(row[px], texel, mod);
+        }
+    }
+}
+
+void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns) {
     coverage_.Reset(bounds.y + bounds.h);
     visible_.clear();
     visibleOf_.assign(triangles_.size(), {});
@@ -203,7 +302,7 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds) {
         AppendTriangleRows(t.v[0].position, t.v[1].position, t.v[2].position, sx_, sy_, bounds,
                            spans_);
         Visible& out = visibleOf_[i];
-        if (t.texture) {
+        if (t.texture && !textureRuns) {
             // Drawn whole by SDL, so only whether anything of it shows.
             out.count = std::any_of(spans_.begin(), spans_.end(), [&](const PixelSpan& s) {
                 return !coverage_.Covered(s.y, s.x0, s.x1);
@@ -212,7 +311,7 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds) {
         }
         out.first = static_cast<uint32_t>(visible_.size());
         for (const PixelSpan& s : spans_) {
-            coverage_.Uncovered(s.y, s.x0, s.x1, !t.blended, [&](int x0, int x1) {
+            coverage_.Uncovered(s.y, s.x0, s.x1, !t.blended && !t.texture, [&](int x0, int x1) {
                 // A run straight under the same run of the row above lengthens it.
                 if (visible_.size() > out.first) {
                     SDL_Rect& last = visible_.back();

@@ -5,9 +5,11 @@
 // and round shapes are cut only as finely as their size on the output needs.
 #pragma once
 
+#include "engine/art/Art.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/draw/RowCoverage.h"
 #include "engine/sdl/draw/ScreenSpace.h"
+#include "engine/sdl/draw/SurfacePixels.h"
 #include "engine/sdl/draw/TriangleRows.h"
 
 #include <array>
@@ -24,13 +26,16 @@ public:
     static constexpr float kDiffuse = 0.55f;
 
     // Queues the triangles of one mesh as `view` sees it; `texture` may be null (plain colour).
-    // `outputScale` is output pixels per screen pixel.
+    // `picture`, when given, holds the texture's pixels as they are (what lets the software
+    // renderer's output be written directly). `outputScale` is output pixels per screen pixel.
     void Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture* texture,
-             const ScreenSpace& screen, float outputScale);
+             const art::PictureRef& picture, const ScreenSpace& screen, float outputScale);
     // Ends a group: what is added next draws over it, whatever the depths.
     void EndGroup();
     // Draws what was queued, group by group and far to near in each, and empties the queue.
-    void Flush(SDL_Renderer* renderer, const ScreenSpace& screen);
+    // `target`, when not empty, is the surface the (software) renderer draws into: the visible
+    // pixels are then written into it directly where they can be.
+    void Flush(SDL_Renderer* renderer, const ScreenSpace& screen, const SurfacePixels& target = {});
     bool empty() const { return triangles_.empty(); }
 
 private:
@@ -41,15 +46,24 @@ private:
     struct Triangle {
         float depth;  // mean of the corners, world units along the camera's forward
         SDL_Texture* texture;
+        const art::Picture* picture;  // the texture's pixels, held in pictures_; or null
         bool blended;
         std::array<SDL_Vertex, 3> v;
     };
 
     void Emit(const std::array<Corner, 3>& corners, SDL_Color color, SDL_Texture* texture,
-              bool blended, const CameraView& view, const ScreenSpace& screen);
+              const art::Picture* picture, bool blended, const CameraView& view,
+              const ScreenSpace& screen);
     // The software renderer's way: near to far, every triangle is cut down to the pixels that
-    // nothing nearer and opaque covers, then far to near those are filled.
-    void FindVisiblePixels(const SDL_Rect& bounds);
+    // nothing nearer and opaque covers, then far to near those are filled. With `textureRuns`
+    // a textured triangle's runs are kept too, else only whether any pixel is left.
+    void FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns);
+    // True when every textured triangle's picture is at hand, so all can be written directly.
+    bool PicturesHeld() const;
+    // Every queued triangle's visible pixels written into `target`, far to near.
+    void WriteVisible(const SurfacePixels& target) const;
+    // The visible rect `r` of the textured triangle t, its picture mapped as SDL maps it.
+    void MapTexture(const SurfacePixels& target, const Triangle& t, const SDL_Rect& r) const;
     // Plain triangles [first, end) of one colour and blending in one fill call, as the pixels
     // FindVisiblePixels left them.
     void FillVisible(SDL_Renderer* renderer, size_t first, size_t end);
@@ -59,11 +73,12 @@ private:
     void SplitUprightPairs();
 
     std::vector<Triangle> triangles_;
-    size_t groupStart_ = 0;          // where the group being added begins in triangles_
-    std::vector<glm::vec4> clip_;    // the current mesh's vertices in clip space
-    std::vector<Vector3> world_;     // and in the world
-    std::vector<SDL_Vertex> batch_;  // one geometry call's vertices
-    float sx_ = 1, sy_ = 1;          // the renderer's output pixels per screen pixel
+    std::vector<art::PictureRef> pictures_;  // held until the flush for the triangles' pictures
+    size_t groupStart_ = 0;                  // where the group being added begins in triangles_
+    std::vector<glm::vec4> clip_;            // the current mesh's vertices in clip space
+    std::vector<Vector3> world_;             // and in the world
+    std::vector<SDL_Vertex> batch_;          // one geometry call's vertices
+    float sx_ = 1, sy_ = 1;                  // the renderer's output pixels per screen pixel
     // FindVisiblePixels' results: per triangle its runs of pixels in `visible_` (output pixels;
     // for a textured one, whether any pixel is left).
     struct Visible {

@@ -47,8 +47,12 @@ bool Finite(const Vector3& v) {
 }  // namespace
 
 WorldPainter::WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures,
-                           const ShapeTextures& shapes)
-    : renderer_(renderer), pictures_(pictures), shapes_(shapes), turned_(renderer) {
+                           const ShapeTextures& shapes, SurfacePixels target)
+    : renderer_(renderer),
+      pictures_(pictures),
+      shapes_(shapes),
+      target_(target),
+      turned_(renderer) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE);
@@ -163,8 +167,20 @@ void WorldPainter::DrawMesh(const MeshDraw& mesh) {
     if (mesh.sortingOrder != runOrder_ || mesh.sortingLayer != runLayer_) meshes_.EndGroup();
     runOrder_ = mesh.sortingOrder;
     if (mesh.sortingLayer != runLayer_) runLayer_ = mesh.sortingLayer;
-    SDL_Texture* texture = mesh.texture.empty() ? nullptr : pictures_.Get(mesh.texture).texture;
-    meshes_.Add(mesh, view_, texture, screen_, scale_);
+    SDL_Texture* texture = nullptr;
+    art::PictureRef pixels;
+    if (!mesh.texture.empty()) {
+        const PictureTexture picture = pictures_.Get(mesh.texture);
+        texture = picture.texture;
+        if (texture && !target_.empty()) {
+            // Its pixels as painted, when they are what the texture holds.
+            art::Held held = art::Peek(mesh.texture);
+            if (held.picture && held.picture->width == picture.width &&
+                held.picture->height == picture.height)
+                pixels = std::move(held.picture);
+        }
+    }
+    meshes_.Add(mesh, view_, texture, pixels, screen_, scale_);
 }
 
 void WorldPainter::DrawTrail(std::span<const TrailVertex> points) {
@@ -221,7 +237,7 @@ void WorldPainter::EndFrame() {
 }
 
 void WorldPainter::FlushMeshes() {
-    if (!meshes_.empty()) meshes_.Flush(renderer_, screen_);
+    if (!meshes_.empty()) meshes_.Flush(renderer_, screen_, target_);
 }
 
 void WorldPainter::Geometry(SDL_Texture* texture) {

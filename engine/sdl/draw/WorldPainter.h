@@ -16,7 +16,10 @@ namespace engine::draw {
 
 class WorldPainter final : public RenderBackend {
 public:
-    WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes);
+    // `target`, when not empty, is the surface a software `renderer` draws into: meshes are
+    // then written into it directly.
+    WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes,
+                 SurfacePixels target = {});
 
     // The screen the next frame is drawn on, its output pixels per screen pixel, and whether
     // bars are left round it in the renderer's output.
@@ -45,6 +48,7 @@ private:
     PictureTextures& pictures_;
     const ShapeTextures& shapes_;
     bool software_ = false;  // SDL's software renderer, which turned pictures cost most on
+    SurfacePixels target_;   // its pixels, when the drawer's owner handed them over
     TurnedPictures turned_;
     // Fills the whole output with the frame's clear colour, unless the first camera's
     // background will cover it anyway.

@@ -3,8 +3,14 @@
 #include "DrawFixture.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/sdl/Drawer.h"
+#include "engine/sdl/draw/SdlHandles.h"
+
+#include <span>
 
 using namespace engine;
+using engine::draw::RendererPtr;
+using engine::draw::SurfacePtr;
 
 namespace {
 
@@ -303,4 +309,48 @@ TEST_F(MeshDrawTest, APictureOnAFaceTurnedAQuarterStaysTurned) {
         EXPECT_EQ(At(340, 760), below) << c.turn;
         EXPECT_EQ(At(740, 760), below) << c.turn;
     }
+}
+
+// On the software renderer the meshes are written into the offscreen surface directly; drawn
+// through SDL instead (a drawer given no surface), every pixel must come out the same: a floor
+// under boxes, a see-through box over the floor, a textured ball partly hidden and a tinted,
+// turned one in front of all.
+TEST_F(MeshDrawTest, WrittenDirectlyAsSdlDrawsThem) {
+    art::Register("test/ramp", [] {
+        art::Picture p = Solid(0xFF000000, 32, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                p.pixels[static_cast<size_t>(y * 32 + x)] =
+                    0xFF000000u | static_cast<uint32_t>(x * 8) << 16 |
+                    static_cast<uint32_t>(y * 8) << 8 | 0x80u;
+        p.canvasWidth = p.canvasHeight = 64;  // painted at 540 × 960's scale: uploaded as it is
+        return p;
+    });
+    Perspective({0, 3, -8}, {15, 0, 0});
+    Mesh(PrimitiveType::Plane, {0, 0, 0}, Color::white, {}, {3, 1, 3});
+    Mesh(PrimitiveType::Box, {-1.5f, 0.5f, 1}, Color::red, {0, 30, 0});
+    MeshRenderer& glass =
+        Mesh(PrimitiveType::Box, {1, 0.5f, 0}, Color::green.WithAlpha(0.4f), {0, -20, 0});
+    glass.material().transparent = true;
+    Mesh(PrimitiveType::Sphere, {-1, 0.7f, 2.5f}, Color::white, {}, {1.6f, 1.6f, 1.6f})
+        .material()
+        .mainTexture = "test/ramp";
+    Mesh(PrimitiveType::Sphere, {0.5f, 1, -3}, Color(1, 0.9f, 0.8f), {20, 40, 0})
+        .material()
+        .mainTexture = "test/ramp";
+    Draw();
+
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, screen.width(), screen.height(), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    {
+        Drawer throughSdl(renderer.get());
+        throughSdl.Draw(engine);
+        SDL_RenderFlush(renderer.get());
+    }
+    const std::span<const uint32_t> direct = screen.Pixels();
+    const auto* sdl = static_cast<const uint32_t*>(surface->pixels);
+    int differ = 0;
+    for (size_t i = 0; i < direct.size(); ++i) differ += direct[i] != sdl[i];
+    EXPECT_EQ(differ, 0);
 }

@@ -1,0 +1,87 @@
+#include "engine/sdl/draw/SurfacePixels.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace engine::draw {
+
+SurfacePixels::SurfacePixels(SDL_Surface* surface) {
+    if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels || !surface->format ||
+        surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->pitch % 4 != 0)
+        return;
+    pixels_ = static_cast<uint32_t*>(surface->pixels);
+    pitch_ = surface->pitch / 4;
+    width_ = surface->w;
+    height_ = surface->h;
+}
+
+std::optional<SDL_Rect> SurfacePixels::DrawableArea(SDL_Renderer* renderer) const {
+    SDL_RendererInfo info{};
+    if (empty() || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        !(info.flags & SDL_RENDERER_SOFTWARE))
+        return std::nullopt;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w != width_ || h != height_)
+        return std::nullopt;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return std::nullopt;
+    if (!SDL_RenderIsClipEnabled(renderer)) return SDL_Rect{0, 0, w, h};
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const float x0 = static_cast<float>(clip.x) * sx, y0 = static_cast<float>(clip.y) * sy;
+    const float x1 = static_cast<float>(clip.x + clip.w) * sx;
+    const float y1 = static_cast<float>(clip.y + clip.h) * sy;
+    for (float edge : {x0, y0, x1, y1})
+        if (edge != std::floor(edge)) return std::nullopt;
+    SDL_Rect area{std::max(0, static_cast<int>(x0)), std::max(0, static_cast<int>(y0)), 0, 0};
+    area.w = std::max(0, std::min(w, static_cast<int>(x1)) - area.x);
+    area.h = std::max(0, std::min(h, static_cast<int>(y1)) - area.y);
+    return area;
+}
+
+void SurfacePixels::BlendRect(const SDL_FRect& r, float sx, float sy, const SDL_Rect& area,
+                              SDL_Color c) const {
+    // SDL keeps a rect thinner than a pixel one pixel wide.
+    const SDL_Rect scaled{static_cast<int>(r.x * sx), static_cast<int>(r.y * sy),
+                          std::max(static_cast<int>(r.w * sx), 1),
+                          std::max(static_cast<int>(r.h * sy), 1)};
+    SDL_Rect in{};
+    if (!SDL_IntersectRect(&scaled, &area, &in)) return;
+    for (int y = in.y; y < in.y + in.h; ++y) Blend(y, in.x, in.x + in.w, c);
+}
+
+void SurfacePixels::Fill(int y, int x0, int x1, SDL_Color c) const {
+    const uint32_t argb = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                          static_cast<uint32_t>(c.g) << 8 | c.b;
+    uint32_t* row = Row(y);
+    std::fill(row + x0, row + x1, argb);
+}
+
+void SurfacePixels::Blend(int y, int x0, int x1, SDL_Color c) const {
+    // SDL premultiplies the colour once and then, per pixel, scales what is there by 1 − alpha,
+    // each product truncated. Byte by byte with the division by 255 as shifts (exact for every
+    // product of two bytes), the loop runs on vector lanes.
+    const uint32_t a = c.a, inva = 255 - a;
+    // The colour's bytes in the order a 0xAARRGGBB word lies in memory.
+    const auto b = static_cast<uint8_t>(c.b * a / 255), g = static_cast<uint8_t>(c.g * a / 255),
+               r = static_cast<uint8_t>(c.r * a / 255), alpha = static_cast<uint8_t>(a);
+    const std::array<uint8_t, 4> add = std::endian::native == std::endian::little
+                                           ? std::array<uint8_t, 4>{b, g, r, alpha}
+                                           : std::array<uint8_t, 4>{alpha, r, g, b};
+    auto* bytes = reinterpret_cast<uint8_t*>(Row(y) + x0);
+    const size_t n = static_cast<size_t>(std::max(0, x1 - x0));
+    for (size_t i = 0; i < n; ++i) {
+        uint8_t* px = bytes + 4 * i;
+        for (size_t k = 0; k < 4; ++k) {
+            const uint32_t scaled = inva * px[k];
+            px[k] = static_cast<uint8_t>(((scaled + 1 + (scaled >> 8)) >> 8) + add[k]);
+        }
+    }
+}
+
+}  // namespace engine::draw

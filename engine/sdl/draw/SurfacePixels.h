@@ -1,0 +1,65 @@
+// SurfacePixels: the pixels of the surface SDL's software renderer draws into, written directly.
+// SDL queues every rect, sets each one up and blends it pixel by pixel, and maps a tinted picture
+// onto a triangle through its slowest path; for the spans the mesh painter has worked out itself
+// that overhead was most of a 3D frame. These write the same pixels, SDL's blend level for level.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace engine::draw {
+
+class SurfacePixels {
+public:
+    // No pixels: empty().
+    SurfacePixels() = default;
+    // The pixels of `surface` when it is an ARGB8888 surface that needs no lock; else empty.
+    explicit SurfacePixels(SDL_Surface* surface);
+
+    bool empty() const { return pixels_ == nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    uint32_t* Row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }
+
+    // The output pixels `renderer` may draw in now, when they are this surface's and direct
+    // writes land where its own would: the same size, no offset (no bars), a clip on whole output
+    // pixels. Else none, and the renderer must draw. Writing then needs SDL_RenderFlush first,
+    // so what SDL queued before lies under what is written.
+    std::optional<SDL_Rect> DrawableArea(SDL_Renderer* renderer) const;
+    // What SDL's blended fill of the logical rect `r` covers (its scaled corner and size each
+    // truncated, at least a pixel) within `area`, with `c` blended over it.
+    void BlendRect(const SDL_FRect& r, float sx, float sy, const SDL_Rect& area, SDL_Color c) const;
+
+    // Columns [x0, x1) of row y set to `c` (its alpha kept as given, as SDL's unblended fill).
+    void Fill(int y, int x0, int x1, SDL_Color c) const;
+    // The same columns with `c` blended over them, as SDL_BLENDMODE_BLEND fills.
+    void Blend(int y, int x0, int x1, SDL_Color c) const;
+
+    // SDL's blend of one texel over a pixel: the texel's channels times the modulation (`mod`,
+    // 0xAARRGGBB), then over `dst` by the modulated alpha.
+    static uint32_t BlendTexel(uint32_t dst, uint32_t texel, uint32_t mod) {
+        uint32_t a = (texel >> 24) * (mod >> 24) / 255;
+        uint32_t r = (texel >> 16 & 0xff) * (mod >> 16 & 0xff) / 255;
+        uint32_t g = (texel >> 8 & 0xff) * (mod >> 8 & 0xff) / 255;
+        uint32_t b = (texel & 0xff) * (mod & 0xff) / 255;
+        if (a == 255) return 0xff000000u | r << 16 | g << 8 | b;
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+        const uint32_t inva = 255 - a;
+        const uint32_t dr = r + inva * (dst >> 16 & 0xff) / 255;
+        const uint32_t dg = g + inva * (dst >> 8 & 0xff) / 255;
+        const uint32_t db = b + inva * (dst & 0xff) / 255;
+        const uint32_t da = a + inva * (dst >> 24) / 255;
+        return da << 24 | dr << 16 | dg << 8 | db;
+    }
+
+private:
+    uint32_t* pixels_ = nullptr;
+    int pitch_ = 0;  // pixels a row
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace engine::draw
