@@ -70,6 +70,11 @@ bool UprightPair(const SDL_Vertex* t, const SDL_Vertex* u) {
     return x2 != x && y2 != y;
 }
 
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    const int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
 // How far past a whole output pixel a row's edges are put, so SDL's truncation of the scaled
 // rect lands on that pixel (as in PieceCopy).
 constexpr float kPastEdge = 0.125f;
@@ -277,23 +282,43 @@ void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
     const uint32_t mod = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
                          static_cast<uint32_t>(c.g) << 8 | c.b;
     const int lastU = p.width - 1, lastV = p.height - 1;
+    // A texel coordinate along a row: n / area, n growing by a constant from pixel to pixel, so
+    // its floor and remainder are stepped without dividing. The floor differs from SDL's
+    // truncation only below zero, which both clamp to the first texel.
+    struct Stepper {
+        int64_t q, r, dq, dr, divisor;
+        Stepper(int64_t n, int64_t dn, int64_t d) : divisor(d) {
+            q = FloorDiv(n, d);
+            r = n - q * d;
+            dq = FloorDiv(dn, d);
+            dr = dn - dq * d;
+        }
+        void Next() {
+            q += dq;
+            r += dr;
+            const int64_t carry = r >= divisor ? 1 : 0;
+            r -= carry * divisor;
+            q += carry;
+        }
+    };
+    const int64_t du = step0 * su0 + step1 * su1, dv = step0 * sv0 + step1 * sv1;
     for (int py = r.y; py < r.y + r.h; ++py) {
         uint32_t* row = target.Row(py);
         const int64_t cx = 2 * static_cast<int64_t>(r.x) + 1, cy = 2 * static_cast<int64_t>(py) + 1;
-        int64_t w0 = sign * edge(1, 2, cx, cy), w1 = sign * edge(2, 0, cx, cy);
-        for (int px = r.x; px < r.x + r.w; ++px, w0 += step0, w1 += step1) {
-            const auto tu = static_cast<int>((w0 * su0 + w1 * su1 + u2) / area);
-            const auto tv = static_cast<int>((w0 * sv0 + w1 * sv1 + v2) / area);
-            const uint32_t texel = p.pixels[static_cast<size_t>(std::clamp(tv, 0, lastV)) *
-                                                static_cast<size_t>(p.width) +
-                                            static_cast<size_t>(std::clamp(tu, 0, lastU))];
+        const int64_t w0 = sign * edge(1, 2, cx, cy), w1 = sign * edge(2, 0, cx, cy);
+        Stepper tu(w0 * su0 + w1 * su1 + u2, du, area), tv(w0 * sv0 + w1 * sv1 + v2, dv, area);
+        for (int px = r.x; px < r.x + r.w; ++px, tu.Next(), tv.Next()) {
+            const int64_t cu = std::clamp<int64_t>(tu.q, 0, lastU);
+            const int64_t cv = std::clamp<int64_t>(tv.q, 0, lastV);
+            const uint32_t texel = p.pixels[static_cast<size_t>(cv) * static_cast<size_t>(p.width) +
+                                            static_cast<size_t>(cu)];
             row[px] = SurfacePixels::BlendTexel(row[px], texel, mod);
         }
     }
 }
 
 void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns) {
-    coverage_.Reset(bounds.y + bounds.h);
+    coverage_.Reset(bounds.y + bounds.h, bounds.x + bounds.w);
     visible_.clear();
     visibleOf_.assign(triangles_.size(), {});
     for (size_t i = triangles_.size(); i-- > 0;) {

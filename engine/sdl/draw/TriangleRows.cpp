@@ -78,12 +78,12 @@ public:
             c_ += step_;
             return;
         }
+        // Without a branch: whether the remainder carries is as good as random from row to row.
         q_ += dq_;
         r_ += dr_;
-        if (r_ >= divisor_) {
-            r_ -= divisor_;
-            ++q_;
-        }
+        const int64_t carry = r_ >= divisor_ ? 1 : 0;
+        r_ -= carry * divisor_;
+        q_ += carry;
     }
 
 private:

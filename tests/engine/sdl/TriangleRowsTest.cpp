@@ -125,7 +125,7 @@ TEST(TriangleRows, TwoTrianglesSharingAnEdgeFillEachPixelOnce) {
     const std::vector<PixelSpan> other = RowsOf({{{397, 81}, {420, 640}, {130, 611}}});
     spans.insert(spans.end(), other.begin(), other.end());
     RowCoverage coverage;
-    coverage.Reset(kHeight);
+    coverage.Reset(kHeight, kWidth);
     int twice = 0;
     for (const PixelSpan& s : spans) {
         int fresh = 0;
@@ -137,10 +137,10 @@ TEST(TriangleRows, TwoTrianglesSharingAnEdgeFillEachPixelOnce) {
 
 TEST(RowCoverage, GivesBackOnlyWhatIsNotYetCovered) {
     RowCoverage coverage;
-    coverage.Reset(2);
-    auto uncovered = [&](int x0, int x1, bool claim) {
+    coverage.Reset(2, 300);
+    auto uncovered = [&](int x0, int x1, bool claim, int y = 0) {
         std::vector<std::pair<int, int>> runs;
-        coverage.Uncovered(0, x0, x1, claim, [&](int a, int b) { runs.push_back({a, b}); });
+        coverage.Uncovered(y, x0, x1, claim, [&](int a, int b) { runs.push_back({a, b}); });
         return runs;
     };
     using Runs = std::vector<std::pair<int, int>>;
@@ -153,4 +153,14 @@ TEST(RowCoverage, GivesBackOnlyWhatIsNotYetCovered) {
     EXPECT_FALSE(coverage.Covered(0, 9, 40));
     EXPECT_FALSE(coverage.Covered(1, 10, 40));  // another row
     EXPECT_EQ(uncovered(5, 45, false), (Runs{{5, 10}, {40, 45}}));
+
+    // Runs across the 64-pixel words the row is kept in, and past the row's end.
+    EXPECT_EQ(uncovered(60, 200, true, 1), (Runs{{60, 200}}));
+    EXPECT_EQ(uncovered(0, 300, false, 1), (Runs{{0, 60}, {200, 300}}));
+    EXPECT_EQ(uncovered(63, 65, true, 1), (Runs{}));
+    EXPECT_EQ(uncovered(250, 400, true, 1), (Runs{{250, 300}}));
+    EXPECT_EQ(uncovered(-10, 300, false, 1), (Runs{{0, 60}, {200, 250}}));
+    EXPECT_TRUE(coverage.Covered(1, 60, 200));
+    EXPECT_TRUE(coverage.Covered(1, 250, 400));
+    EXPECT_FALSE(coverage.Covered(1, 59, 128));
 }
