@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -37,6 +38,12 @@ public:
     // The same columns with `c` blended over them, as SDL_BLENDMODE_BLEND fills.
     void Blend(int y, int x0, int x1, SDL_Color c) const;
 
+    // A picture of w × h pixels (0xAARRGGBB rows from the top) blended unscaled with its
+    // top-left at output pixel (x, y), within `area`, tinted by `mod` (0xAARRGGBB; all ones:
+    // untinted), as SDL's blended copy of its texture blends it.
+    void BlendPicture(const uint32_t* pixels, int w, int h, int x, int y, const SDL_Rect& area,
+                      uint32_t mod) const;
+
     // SDL's blend of one texel over a pixel: the texel's channels times the modulation (`mod`,
     // 0xAARRGGBB), then over `dst` by the modulated alpha.
     static uint32_t BlendTexel(uint32_t dst, uint32_t texel, uint32_t mod) {
@@ -54,6 +61,21 @@ public:
         const uint32_t db = b + inva * (dst & 0xff) / 255;
         const uint32_t da = a + inva * (dst >> 24) / 255;
         return da << 24 | dr << 16 | dg << 8 | db;
+    }
+
+    // SDL's blend of an untinted picture's pixel over `dst` as its copy does it on x86 (a
+    // blitter of its own, rounded otherwise than the tinted one): nothing of a clear pixel, all
+    // of an opaque one, else each channel's two shares shifted down by 8 bits.
+    static uint32_t BlendCopied(uint32_t dst, uint32_t src) {
+        const uint32_t a = src >> 24;
+        if (a == 0) return dst;
+        if (a == 255) return src;
+        const uint32_t inva = 255 - a;
+        auto mix = [&](int shift, uint32_t share) {
+            const uint32_t s = src >> shift & 0xff, d = dst >> shift & 0xff;
+            return std::min<uint32_t>((s * share >> 8) + (d * inva >> 8), 255) << shift;
+        };
+        return mix(24, 255) | mix(16, a) | mix(8, a) | mix(0, a);
     }
 
 private:

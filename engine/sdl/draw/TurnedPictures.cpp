@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace engine::draw {
 namespace {
@@ -62,12 +63,20 @@ bool TurnedPictures::Draw(const art::Picture& picture, const std::array<Vector3,
                                 static_cast<int>(std::ceil(y1)));
     if (right <= left || bottom <= top) return true;
     const int w = right - left, h = bottom - top;
-    Slot* slot = Take(w, h);
-    if (!slot) return false;
+    // Straight into the renderer's surface when it can take it: the streaming texture's upload
+    // and SDL's blended copy of all of its box were most of the cost. The pixels are the copy's.
+    const std::optional<SDL_Rect> area = target_.DrawableArea(renderer_);
+    Slot* slot = nullptr;
     void* locked = nullptr;
     int pitch = 0;
-    const SDL_Rect area{0, 0, w, h};
-    if (SDL_LockTexture(slot->texture.get(), &area, &locked, &pitch) != 0) return false;
+    const SDL_Rect box{0, 0, w, h};
+    if (area) {
+        SDL_RenderFlush(renderer_);
+    } else {
+        slot = Take(w, h);
+        if (!slot) return false;
+        if (SDL_LockTexture(slot->texture.get(), &box, &locked, &pitch) != 0) return false;
+    }
 
     // A pixel centre p lies at o + a·across + b·up: a runs along the picture's bottom edge from
     // its left, b up from its bottom. Both step by a constant from pixel to pixel.
@@ -82,7 +91,12 @@ bool TurnedPictures::Draw(const art::Picture& picture, const std::array<Vector3,
     const auto stepU = static_cast<int32_t>(ax * pw * kOne);
     const auto stepV = static_cast<int32_t>(-bx * ph * kOne);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
+        // Output row top + y; only the columns of the area the renderer may draw in, directly.
+        const int outY = top + y;
+        if (area && (outY < area->y || outY >= area->y + area->h)) continue;
+        uint32_t* row =
+            area ? target_.Row(outY) + left
+                 : reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
         const float dx = static_cast<float>(left) + 0.5f - o.x;
         const float dy = static_cast<float>(top + y) + 0.5f - o.y;
         const float a0 = dx * ax + dy * ay, b0 = dx * bx + dy * by;
@@ -101,25 +115,33 @@ bool TurnedPictures::Draw(const art::Picture& picture, const std::array<Vector3,
         within(b0, bx);
         const int xs = std::clamp(static_cast<int>(std::ceil(from)), 0, w);
         const int xe = std::clamp(static_cast<int>(std::ceil(to)), xs, w);
-        std::fill(row, row + xs, 0u);
-        std::fill(row + xe, row + w, 0u);
+        if (!area) {
+            std::fill(row, row + xs, 0u);
+            std::fill(row + xe, row + w, 0u);
+        }
+        // Columns [from, to) of the box that are drawn: all of the texture's, the area's alone.
+        const int drawFrom = area ? std::clamp(area->x - left, xs, xe) : xs;
+        const int drawTo = area ? std::clamp(area->x + area->w - left, drawFrom, xe) : xe;
         const float at = static_cast<float>(xs);
         auto u = static_cast<int32_t>((a0 + ax * at) * pw * kOne);
         auto v = static_cast<int32_t>((1 - (b0 + bx * at)) * ph * kOne);
-        for (int x = xs; x < xe; ++x, u += stepU, v += stepV) {
+        for (int x = xs; x < drawTo; ++x, u += stepU, v += stepV) {
+            if (x < drawFrom) continue;
             const int tu = std::clamp(u >> 16, 0, lastU), tv = std::clamp(v >> 16, 0, lastV);
             const uint32_t px =
                 picture.pixels[static_cast<size_t>(tv) * static_cast<size_t>(picture.width) +
                                static_cast<size_t>(tu)];
-            row[x] = plain ? px : Tinted(px, tr, tg, tb, ta);
+            const uint32_t texel = plain ? px : Tinted(px, tr, tg, tb, ta);
+            row[x] = area ? SurfacePixels::BlendCopied(row[x], texel) : texel;
         }
     }
+    if (area) return true;
     SDL_UnlockTexture(slot->texture.get());
     ResetModulation(slot->texture.get());
     const SDL_FRect dst{
         (static_cast<float>(left) + kPastEdge) / sx, (static_cast<float>(top) + kPastEdge) / sy,
         (static_cast<float>(w) + kPastEdge) / sx, (static_cast<float>(h) + kPastEdge) / sy};
-    SDL_RenderCopyF(renderer_, slot->texture.get(), &area, &dst);
+    SDL_RenderCopyF(renderer_, slot->texture.get(), &box, &dst);
     return true;
 }
 

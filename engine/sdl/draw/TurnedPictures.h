@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/sdl/draw/ScreenSpace.h"
 #include "engine/sdl/draw/SdlHandles.h"
+#include "engine/sdl/draw/SurfacePixels.h"
 
 #include <array>
 #include <vector>
@@ -17,7 +18,10 @@ namespace engine::draw {
 
 class TurnedPictures {
 public:
-    explicit TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // `target`, when not empty, is the surface the renderer draws into: a picture is then
+    // blended straight into it where that lands as the copy would.
+    explicit TurnedPictures(SDL_Renderer* renderer, SurfacePixels target = {})
+        : renderer_(renderer), target_(target) {}
 
     // A new frame: the textures of the last one may be written again.
     void BeginFrame() { used_ = 0; }
@@ -37,6 +41,7 @@ private:
     Slot* Take(int w, int h);
 
     SDL_Renderer* renderer_;
+    SurfacePixels target_;
     std::vector<Slot> slots_;  // one per turned picture drawn in a frame, kept for the next
     size_t used_ = 0;
 };

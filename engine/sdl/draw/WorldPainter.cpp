@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::draw {
 namespace {
@@ -52,7 +53,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures,
       pictures_(pictures),
       shapes_(shapes),
       target_(target),
-      turned_(renderer) {
+      turned_(renderer, target) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE);
@@ -124,6 +125,7 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
         int flip = SDL_FLIP_NONE;
         if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE && !standIn && BlendDirectly(s, picture, dst)) return;
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dst);
         else
@@ -158,6 +160,36 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
     }
     picture.PrepareGeometry(s.color.a);
     Geometry(picture.texture);
+}
+
+// A blended picture copied unscaled (as pictures painted at the output's scale are) is blended
+// here, straight into the surface, where its pixels are at hand: SDL's blended copy of every
+// pixel of the box was most of a frame with big see-through pictures up (the knife home's wheel
+// panels). An opaque one is left to SDL's plain copy, which is a copy of memory.
+bool WorldPainter::BlendDirectly(const SpriteDraw& s, const PictureTexture& picture,
+                                 const SDL_FRect& dst) {
+    const SDL_Color tint = ToSdl(s.color);
+    if (picture.opaque && tint.a == 255) return false;
+    const std::optional<SDL_Rect> area = target_.DrawableArea(renderer_);
+    if (!area) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    // The output pixels SDL's copy takes: corner and size each truncated, unscaled only when
+    // that size is the texture's.
+    const int x = static_cast<int>(dst.x * sx), y = static_cast<int>(dst.y * sy);
+    if (static_cast<int>(dst.w * sx) != picture.width ||
+        static_cast<int>(dst.h * sy) != picture.height)
+        return false;
+    const art::Held held = art::Peek(s.sprite);
+    if (!held.picture || held.picture->width != picture.width ||
+        held.picture->height != picture.height)
+        return false;
+    SDL_RenderFlush(renderer_);
+    const uint32_t mod = static_cast<uint32_t>(tint.a) << 24 | static_cast<uint32_t>(tint.r) << 16 |
+                         static_cast<uint32_t>(tint.g) << 8 | tint.b;
+    target_.BlendPicture(held.picture->pixels.data(), picture.width, picture.height, x, y, *area,
+                         mod);
+    return true;
 }
 
 void WorldPainter::DrawMesh(const MeshDraw& mesh) {

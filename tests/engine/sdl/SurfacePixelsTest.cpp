@@ -77,12 +77,11 @@ TEST(SurfacePixels, FillsAndBlendsAsSdlDoes) {
     }
 }
 
-TEST(SurfacePixels, BlendsATintedTexelAsSdlCopiesIt) {
-    // One texel a pixel: a texture as large as the surface copied 1:1, tinted and blended. An
-    // untinted copy goes through another of SDL's blitters (rounded otherwise); meshes are
-    // always tinted by their shade.
+TEST(SurfacePixels, BlendsAPictureAsSdlCopiesIt) {
+    // One texel a pixel: a texture as large as the surface copied 1:1, tinted and blended; the
+    // untinted copy (the first colour) goes through another of SDL's blitters, rounded
+    // otherwise, which BlendPicture follows.
     for (const SDL_Color tint : kColors) {
-        if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) continue;
         SurfacePtr texels(
             SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
         auto* t = static_cast<uint32_t*>(texels->pixels);
@@ -96,10 +95,7 @@ TEST(SurfacePixels, BlendsATintedTexelAsSdlCopiesIt) {
                              static_cast<uint32_t>(tint.r) << 16 |
                              static_cast<uint32_t>(tint.g) << 8 | tint.b;
         const SurfacePixels pixels(ours.get());
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                pixels.Row(y)[x] =
-                    SurfacePixels::BlendTexel(pixels.Row(y)[x], t[y * kSide + x], mod);
+        pixels.BlendPicture(t, kSide, kSide, 0, 0, {0, 0, kSide, kSide}, mod);
         RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
         TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), texels.get()));
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
