@@ -72,6 +72,17 @@ void SurfacePixels::BlendPicture(const uint32_t* pixels, int w, int h, int x, in
     }
 }
 
+void SurfacePixels::CopyPicture(const uint32_t* pixels, int w, int h, int x, int y,
+                                const SDL_Rect& area) const {
+    const SDL_Rect at{x, y, w, h};
+    SDL_Rect in{};
+    if (!SDL_IntersectRect(&at, &area, &in)) return;
+    for (int row = in.y; row < in.y + in.h; ++row) {
+        const uint32_t* src = pixels + static_cast<ptrdiff_t>(row - y) * w + (in.x - x);
+        std::copy(src, src + in.w, Row(row) + in.x);
+    }
+}
+
 void SurfacePixels::Fill(int y, int x0, int x1, SDL_Color c) const {
     const uint32_t argb = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
                           static_cast<uint32_t>(c.g) << 8 | c.b;

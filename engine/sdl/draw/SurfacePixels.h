@@ -44,6 +44,10 @@ public:
     void BlendPicture(const uint32_t* pixels, int w, int h, int x, int y, const SDL_Rect& area,
                       uint32_t mod) const;
 
+    // The same picture copied as it is, as SDL copies an opaque texture unblended.
+    void CopyPicture(const uint32_t* pixels, int w, int h, int x, int y,
+                     const SDL_Rect& area) const;
+
     // SDL's blend of one texel over a pixel: the texel's channels times the modulation (`mod`,
     // 0xAARRGGBB), then over `dst` by the modulated alpha.
     static uint32_t BlendTexel(uint32_t dst, uint32_t texel, uint32_t mod) {

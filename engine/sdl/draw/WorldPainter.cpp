@@ -125,7 +125,7 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
         int flip = SDL_FLIP_NONE;
         if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
-        if (flip == SDL_FLIP_NONE && !standIn && BlendDirectly(s, picture, dst)) return;
+        if (flip == SDL_FLIP_NONE && !standIn && CopyDirectly(s, picture, dst)) return;
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dst);
         else
@@ -162,33 +162,40 @@ void WorldPainter::DrawSprite(const SpriteDraw& s) {
     Geometry(picture.texture);
 }
 
-// A blended picture copied unscaled (as pictures painted at the output's scale are) is blended
-// here, straight into the surface, where its pixels are at hand: SDL's blended copy of every
-// pixel of the box was most of a frame with big see-through pictures up (the knife home's wheel
-// panels). An opaque one is left to SDL's plain copy, which is a copy of memory.
-bool WorldPainter::BlendDirectly(const SpriteDraw& s, const PictureTexture& picture,
-                                 const SDL_FRect& dst) {
-    const SDL_Color tint = ToSdl(s.color);
-    if (picture.opaque && tint.a == 255) return false;
+// An upright picture painted at the output's scale is copied here, straight into the surface,
+// where its pixels are at hand: SDL's blended copy of every pixel of the box was most of a frame
+// with big see-through pictures up (the knife home's wheel panels). And a sprite whose size on
+// the output misses its picture's by float error (a hundredth of a pixel, from its place in the
+// world) is copied whole at the pixel it stands on; SDL would take that for a scaling, shrink
+// the picture by a row or a column through its slowest path, and drop them.
+bool WorldPainter::CopyDirectly(const SpriteDraw& s, const PictureTexture& picture,
+                                const SDL_FRect& dst) {
     const std::optional<SDL_Rect> area = target_.DrawableArea(renderer_);
     if (!area) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    // The output pixels SDL's copy takes: corner and size each truncated, unscaled only when
-    // that size is the texture's.
-    const int x = static_cast<int>(dst.x * sx), y = static_cast<int>(dst.y * sy);
-    if (static_cast<int>(dst.w * sx) != picture.width ||
-        static_cast<int>(dst.h * sy) != picture.height)
+    constexpr float kSlack = 0.01f;  // output pixels
+    if (std::fabs(dst.w * sx - static_cast<float>(picture.width)) > kSlack ||
+        std::fabs(dst.h * sy - static_cast<float>(picture.height)) > kSlack)
         return false;
     const art::Held held = art::Peek(s.sprite);
     if (!held.picture || held.picture->width != picture.width ||
         held.picture->height != picture.height)
         return false;
-    SDL_RenderFlush(renderer_);
+    // Placed as SDL places a copy: its corner truncated.
+    const int x = static_cast<int>(dst.x * sx), y = static_cast<int>(dst.y * sy);
+    const SDL_Color tint = ToSdl(s.color);
+    // The picture as painted, or tinted (blended or not, as Prepare chose: the same pixels for
+    // an opaque one drawn opaque), or blended untinted.
     const uint32_t mod = static_cast<uint32_t>(tint.a) << 24 | static_cast<uint32_t>(tint.r) << 16 |
                          static_cast<uint32_t>(tint.g) << 8 | tint.b;
-    target_.BlendPicture(held.picture->pixels.data(), picture.width, picture.height, x, y, *area,
-                         mod);
+    SDL_RenderFlush(renderer_);
+    if (picture.opaque && mod == 0xffffffffu)
+        target_.CopyPicture(held.picture->pixels.data(), picture.width, picture.height, x, y,
+                            *area);
+    else
+        target_.BlendPicture(held.picture->pixels.data(), picture.width, picture.height, x, y,
+                             *area, mod);
     return true;
 }
 

@@ -43,9 +43,9 @@ private:
     // Behind the eye of a perspective camera, where the projection turns inside out.
     bool Behind(const Vector3& screen) const { return !view_.orthographic && !(screen.z > 0); }
     void Geometry(SDL_Texture* texture);
-    // Draws an upright, unflipped sprite by blending its pixels straight into target_; false
+    // Draws an upright, unflipped sprite by copying its pixels straight into target_; false
     // (nothing drawn) where SDL must copy it.
-    bool BlendDirectly(const SpriteDraw& s, const PictureTexture& picture, const SDL_FRect& dst);
+    bool CopyDirectly(const SpriteDraw& s, const PictureTexture& picture, const SDL_FRect& dst);
 
     SDL_Renderer* renderer_;
     PictureTextures& pictures_;

@@ -79,3 +79,33 @@ TEST(TurnedSpriteDirect, BlendsAsSdlCopiesThem) {
     EXPECT_GT(drawn, 1000);
     EXPECT_EQ(differ, 0);
 }
+
+// A sprite far from the world's origin comes out a hair smaller than its picture on the output
+// (47.996 output pixels for 48); it is still copied whole, every row and column of its picture
+// (SDL would shrink it by a row through a scaled copy).
+TEST(TurnedSpriteDirect, ASizeOffByFloatErrorIsCopiedWhole) {
+    art::Register("test/full-bar", [] {
+        art::Picture p;
+        p.width = turned::kPictureWidth / 2;  // painted at 540 × 960's scale
+        p.height = turned::kPictureHeight / 2;
+        p.canvasWidth = turned::kPictureWidth;
+        p.canvasHeight = turned::kPictureHeight;
+        p.pixels.assign(static_cast<size_t>(p.width * p.height), 0xff00ff00u);
+        return p;
+    });
+    Engine engine;
+    turned::BuildScene(engine, 0, "test/full-bar");
+    engine.Find("Bar")->transform().setPosition({turned::kWorld + Vector2{-0.5f, 2}, 0});
+    Offscreen screen;
+    screen.Render(engine);
+    const std::span<const uint32_t> pixels = screen.Pixels();
+    int top = screen.height(), bottom = -1, left = screen.width(), right = -1;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if ((pixels[static_cast<size_t>(y * screen.width() + x)] & 0xffffff) != 0) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+    EXPECT_EQ(bottom - top + 1, turned::kPictureHeight / 2);
+    EXPECT_EQ(right - left + 1, turned::kPictureWidth / 2);
+}
