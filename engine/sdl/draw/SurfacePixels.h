@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -71,15 +70,16 @@ public:
     // blitter of its own, rounded otherwise than the tinted one): nothing of a clear pixel, all
     // of an opaque one, else each channel's two shares shifted down by 8 bits.
     static uint32_t BlendCopied(uint32_t dst, uint32_t src) {
-        const uint32_t a = src >> 24;
-        if (a == 0) return dst;
-        if (a == 255) return src;
-        const uint32_t inva = 255 - a;
-        auto mix = [&](int shift, uint32_t share) {
-            const uint32_t s = src >> shift & 0xff, d = dst >> shift & 0xff;
-            return std::min<uint32_t>((s * share >> 8) + (d * inva >> 8), 255) << shift;
-        };
-        return mix(24, 255) | mix(16, a) | mix(8, a) | mix(0, a);
+        // Red and blue share one multiply (their products keep to their own 16 bits), and no
+        // sum passes 254, so nothing carries into the next channel. Without branches, so a row
+        // of these runs on vector lanes.
+        const uint32_t a = src >> 24, inva = 255 - a;
+        const uint32_t rb =
+            ((src & 0xff00ffu) * a >> 8 & 0xff00ffu) + ((dst & 0xff00ffu) * inva >> 8 & 0xff00ffu);
+        const uint32_t g = ((src >> 8 & 0xffu) * a >> 8) + ((dst >> 8 & 0xffu) * inva >> 8);
+        const uint32_t alpha = (a * 255 >> 8) + ((dst >> 24) * inva >> 8);
+        const uint32_t mixed = alpha << 24 | rb | g << 8;
+        return a == 0 ? dst : (a == 255 ? src : mixed);
     }
 
 private:
