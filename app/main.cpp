@@ -23,8 +23,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -124,6 +127,20 @@ bool LoadStartScene(engine::Runtime& runtime, const arcade::AppOptions& o) {
     return runtime.engine().LoadSceneNow(start);
 }
 
+// The sound device, opened on a worker while the runtime and the first frame are made: probing
+// the drivers takes a tenth of a second, more where no sound server answers. Video is up by
+// then, so the worker's start of SDL's audio touches nothing the main thread is starting.
+std::future<std::unique_ptr<engine::SdlAudioBackend>> OpenSoundAside() {
+    try {
+        return std::async(std::launch::async, engine::OpenSdlAudio);
+    } catch (const std::system_error& e) {
+        engine::log::Warn("no thread to open the sound on ({}); it is opened now", e.what());
+        std::promise<std::unique_ptr<engine::SdlAudioBackend>> now;
+        now.set_value(engine::OpenSdlAudio());
+        return now.get_future();
+    }
+}
+
 // What a recorded key the app keeps for itself did, done again in a replay.
 void ReplayHostKeys(arcade::Session& session, arcade::DesktopHost* desktop) {
     if (engine::Replayer* replayer = session.replayer())
@@ -141,8 +158,8 @@ int RunWindow(engine::Window& window, arcade::AppOptions o,
     arcade::DesktopHost* desktop = nullptr;
     std::optional<ReplayPictures> pictures;
     if (o.replay) pictures.emplace();
+    auto sound = OpenSoundAside();
     engine::Runtime runtime(MakeRuntimeOptions(o, true, &desktop, pictures ? &*pictures : nullptr));
-    if (auto sound = engine::OpenSdlAudio()) runtime.audio().SetBackend(std::move(sound));
     // The window always records the session in memory, for the panel's "save a recording".
     arcade::Session session(runtime, o, "window", std::move(replay), true, std::cout);
     if (!session.ok()) return 2;
@@ -159,9 +176,20 @@ int RunWindow(engine::Window& window, arcade::AppOptions o,
                 return session.SaveIn(folder);
             });
     }
+    // The device takes over from the silent sound once it is open, at the latest before the
+    // second step: no scene plays a sound in its first frame (music waits for its tune, effects
+    // for a tap), and a voice of the silent sound would end with it.
+    auto takeSound = [&](bool wait) {
+        if (!sound.valid()) return;
+        if (!wait && sound.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (auto device = sound.get()) runtime.audio().SetBackend(std::move(device));
+    };
     long frames = 0;
-    while (!session.over() && window.Step(runtime))  // an asleep window's Steps run no frame
+    for (long steps = 0; !session.over(); ++steps) {
+        takeSound(steps > 0);
+        if (!window.Step(runtime)) break;  // an asleep window's Steps run no frame
         if (o.frames && !window.asleep() && ++frames >= *o.frames) break;
+    }
     if (o.screenshot && !window.Screenshot(runtime, *o.screenshot)) return 1;
     return 0;
 }

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <exception>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -43,6 +46,9 @@ bool Settle(Registry& r, std::string_view name, bool wait) {
         r.warned.insert(key);
         return true;
     }
+    if (clip->name() != key)
+        log::Warn("the audio clip made for '{}' is named '{}'; it is registered as '{}'", key,
+                  clip->name(), key);
     r.clips[key] = std::move(clip);
     return true;
 }
@@ -62,6 +68,35 @@ void AudioClips::Register(AudioClipRef clip) {
 void AudioClips::RegisterPending(std::string name, std::shared_future<AudioClipRef> clip) {
     registry().clips.erase(name);
     registry().pending[std::move(name)] = std::move(clip);
+}
+
+void AudioClips::RegisterInBackground(std::vector<ClipRecipe> recipes) {
+    std::vector<std::packaged_task<AudioClipRef()>> tasks;
+    for (ClipRecipe& recipe : recipes) {
+        if (!recipe.make) {
+            log::Warn("the audio clip '{}' has nothing to make it; nothing is registered",
+                      recipe.name);
+            continue;
+        }
+        std::packaged_task<AudioClipRef()> task(std::move(recipe.make));
+        RegisterPending(std::move(recipe.name), task.get_future().share());
+        tasks.push_back(std::move(task));
+    }
+    if (tasks.empty()) return;
+    // Shared with the thread so that they are still here to make should it not start. The
+    // thread is left to run: a process that ends first need not wait for it, and the futures
+    // keep what it writes alive.
+    auto shared =
+        std::make_shared<std::vector<std::packaged_task<AudioClipRef()>>>(std::move(tasks));
+    auto makeAll = [shared] {
+        for (auto& task : *shared) task();
+    };
+    try {
+        std::thread(makeAll).detach();
+    } catch (const std::system_error& e) {
+        log::Warn("no thread for making audio clips ({}); they are made now", e.what());
+        makeAll();
+    }
 }
 
 AudioClipRef AudioClips::Get(std::string_view name) {

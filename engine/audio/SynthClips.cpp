@@ -4,8 +4,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthTune.h"
 
-#include <future>
-#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -164,14 +163,13 @@ AudioClipRef Tick() {
 }  // namespace
 
 void RegisterSynthClips() {
-    for (AudioClipRef clip : {Click(), Coin(), Hit(), Whoosh(), Win(), Lose(), Tick()})
-        AudioClips::Register(std::move(clip));
-    // The tune takes most of a second of one core and no first frame needs it: it is made on
-    // a thread of its own. The thread is left to run: a process that ends first need not wait
-    // for it, and the future keeps what it writes alive.
-    std::packaged_task<AudioClipRef()> tune([] { return synth::MakeHubTune("tune_hub"); });
-    AudioClips::RegisterPending("tune_hub", tune.get_future().share());
-    std::thread(std::move(tune)).detach();
+    // Nothing the first frame shows needs them, and together they take a good part of a second
+    // of one core (the tune most of it): the effects first, since a tap may ask for one early.
+    std::vector<ClipRecipe> recipes{{"click", Click},   {"coin", Coin}, {"hit", Hit},
+                                    {"whoosh", Whoosh}, {"win", Win},   {"lose", Lose},
+                                    {"tick", Tick}};
+    recipes.push_back({"tune_hub", [] { return synth::MakeHubTune("tune_hub"); }});
+    AudioClips::RegisterInBackground(std::move(recipes));
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// SynthClips: the app's sounds, synthesized once at start and registered in AudioClips by name:
+// SynthClips: the app's sounds, synthesized once and registered in AudioClips by name:
 // "click" (a button), "coin" (a two-note chime), "hit", "whoosh", "win" (a rising arpeggio),
 // "lose" (a falling motif), "tick" (a soft count), and "tune_hub", a gentle 15-second tune
 // that loops without a seam. All are 44.1 kHz mono.
@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// Renders every clip and registers it, replacing clips of the same names; call once at start.
-// The effects are ready on return; "tune_hub" is rendered on a thread of its own (about 0.3 s
-// of an optimised build) and is pending until then (AudioClips::Pending).
+// Registers every clip, replacing clips of the same names; call once at start. They are
+// rendered in order on a thread of their own (AudioClips::RegisterInBackground), the effects
+// within milliseconds, "tune_hub" after about 0.3 s of an optimised build, and each is
+// pending until then (AudioClips::Pending; Get waits for it).
 void RegisterSynthClips();
 
 }  // namespace engine

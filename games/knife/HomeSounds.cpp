@@ -1,4 +1,5 @@
-// The knife home's sounds, synthesized once when the game registers its scenes: a wooden tap
+// The knife home's sounds, synthesized on a thread of their own once the game registers its
+// scenes (the home's builders wait for any not made yet): a wooden tap
 // for buttons, a chime for the gift, a bright sweep for an unlock, a dull knock for a locked
 // knife, a blade ring for a confirmed knife, the wheel's clicks and stop fanfare, and the
 // ticking of the round's continue countdown.
@@ -142,7 +143,13 @@ AudioClipRef TimeTick() {
 }  // namespace
 
 void home_sound::Register() {
-    for (AudioClipRef clip : {ButtonTap(), GiftChime(), Unlock(), Locked(), Confirm(), RandomStep(),
-                              WheelTick(), WheelStop(), TimeTick()})
-        engine::AudioClips::Register(std::move(clip));
+    engine::AudioClips::RegisterInBackground({{home_sound::kButton, ButtonTap},
+                                              {home_sound::kGift, GiftChime},
+                                              {home_sound::kUnlock, Unlock},
+                                              {home_sound::kLock, Locked},
+                                              {home_sound::kConfirm, Confirm},
+                                              {home_sound::kRandomStep, RandomStep},
+                                              {home_sound::kWheelTick, WheelTick},
+                                              {home_sound::kWheelStop, WheelStop},
+                                              {home_sound::kTimeTick, TimeTick}});
 }

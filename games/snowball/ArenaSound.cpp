@@ -106,12 +106,19 @@ AudioClipRef Grow() {
 }  // namespace
 
 void arena_sound::Register() {
-    for (AudioClipRef clip : {Shot(), Hit(), Burst(), Fall(), Grow()})
-        engine::AudioClips::Register(std::move(clip));
+    engine::AudioClips::RegisterInBackground({{arena_sound::kShot, Shot},
+                                              {arena_sound::kHit, Hit},
+                                              {arena_sound::kBurst, Burst},
+                                              {arena_sound::kFall, Fall},
+                                              {arena_sound::kGrow, Grow}});
 }
 
 void ArenaSound::Awake() {
     instance = engine::Ref<ArenaSound>(*this);
+    // Made on a worker since the start: waited for here, while the level loads, never in play.
+    for (const char* clip : {arena_sound::kShot, arena_sound::kHit, arena_sound::kBurst,
+                             arena_sound::kFall, arena_sound::kGrow})
+        engine::AudioClips::Get(clip);
     if (!GetComponent<engine::AudioSource>()) gameObject().AddComponent<engine::AudioSource>();
 }
 

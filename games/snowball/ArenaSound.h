@@ -14,7 +14,7 @@ inline constexpr const char* kBurst = "snowball/burst";
 inline constexpr const char* kFall = "snowball/fall";
 inline constexpr const char* kGrow = "snowball/grow";
 
-// Renders the clips and registers them.
+// Registers the clips, rendered on a thread of their own (AudioClips::RegisterInBackground).
 void Register();
 }  // namespace arena_sound
 
