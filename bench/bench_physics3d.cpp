@@ -1,5 +1,6 @@
 // One fixed step of a 3D world: our adapter (transform sync, pose write-back, contact
-// collection) against raw Bullet stepping the same 50 boxes on the same ground; a step among
+// collection) against raw Bullet stepping the same 50 boxes on the same ground, in one
+// benchmark that checks the two worlds agree at the end; the same step with ray casts; a step among
 // thousands of standing triggers (pickups waiting on an arena); loading and unloading a scene
 // full of them.
 #include "engine/core/Engine.h"
@@ -12,96 +13,214 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kBodies = 50;
 constexpr float kStep = 0.02f;
 
-// Five columns of ten boxes, slightly apart, over a 40 × 40 slab.
-btVector3 Place(int i) {
-    return {static_cast<float>(i % 5) * 1.5f, 0.5f + static_cast<float>(i / 5) * 1.05f, 0};
+// The world both sides of a comparison step, built by one description: a 40 × 40 slab and 50
+// one-metre boxes of 1 kg in ten columns of five, each box 5 cm over the one below, with the
+// adapter's default drags (linear 0, angular 0.05) and Bullet's default solver (10 iterations)
+// on both sides. Short columns stand for the whole run, so the work stays what was set up.
+struct StackedBoxes {
+    static constexpr int kBodies = 50;
+    static constexpr int kColumns = 10;
+    static constexpr float kAngularDrag = 0.05f;
+    static constexpr float kGroundY = -0.5f;
+    static constexpr float kGroundSize = 40;
+
+    static btVector3 Place(int i) {
+        return {static_cast<float>(i % kColumns) * 1.5f - 6.75f,
+                0.5f + static_cast<float>(i / kColumns) * 1.05f, 0};
+    }
+    // Builds it through `side`: AddGround(centre, size) once, then AddBox(centre) per box.
+    template <class Side>
+    static void Build(Side& side) {
+        side.AddGround({0, kGroundY, 0}, {kGroundSize, 1, kGroundSize});
+        for (int i = 0; i < kBodies; ++i) side.AddBox(Place(i));
+    }
+};
+
+// The boxes through our adapter: objects with a box collider and a rigid body each.
+class OursStack {
+public:
+    OursStack() : physics_(engine_.activeScene().System<engine::Physics3D>()) {
+        StackedBoxes::Build(*this);
+    }
+    void AddGround(const btVector3& centre, const btVector3& size) {
+        engine::GameObject& ground = engine_.CreateObject("Ground");
+        ground.transform().setPosition({centre.x(), centre.y(), centre.z()});
+        ground.AddComponent<engine::BoxCollider>().setSize({size.x(), size.y(), size.z()});
+    }
+    void AddBox(const btVector3& centre) {
+        engine::GameObject& b = engine_.CreateObject("Box");
+        b.transform().setPosition({centre.x(), centre.y(), centre.z()});
+        b.AddComponent<engine::BoxCollider>();
+        auto& body = b.AddComponent<engine::Rigidbody>();
+        body.setMass(1);
+        body.setDrag(0);
+        body.setAngularDrag(StackedBoxes::kAngularDrag);
+        bodies_.push_back(&body);
+    }
+    void Step() {
+        physics_.Simulate(kStep);
+        physics_.Dispatch();
+    }
+    btVector3 Position(int i) const {
+        const engine::Vector3 p = bodies_[static_cast<size_t>(i)]->position();
+        return {p.x, p.y, p.z};
+    }
+    engine::Physics3D& physics() { return physics_; }
+
+private:
+    engine::Engine engine_;
+    engine::Physics3D& physics_;
+    std::vector<engine::Rigidbody*> bodies_;
+};
+
+// The same boxes on Bullet alone, made as the adapter makes them: a box shape each, awake for
+// good, gravity on the body, damping as the adapter turns drag into it.
+class RawStack {
+public:
+    RawStack()
+        : dispatcher_(&config_),
+          world_(&dispatcher_, &broadphase_, &solver_, &config_),
+          boxShape_({0.5f, 0.5f, 0.5f}) {
+        world_.setGravity({0, -9.81f, 0});
+        StackedBoxes::Build(*this);
+        // As the adapter does it: bodies enter the world as they are made, a body-less collider
+        // at the next step, in the static group, which pairs only with what moves.
+        const int all = btBroadphaseProxy::AllFilter, statics = btBroadphaseProxy::StaticFilter;
+        world_.addCollisionObject(ground_.get(), statics, all ^ statics);
+    }
+    ~RawStack() {
+        for (auto& b : bodies_) world_.removeRigidBody(b.get());
+        if (ground_) world_.removeCollisionObject(ground_.get());
+    }
+    void AddGround(const btVector3& centre, const btVector3& size) {
+        groundShape_ = std::make_unique<btBoxShape>(size * 0.5f);
+        ground_ = std::make_unique<btCollisionObject>();
+        ground_->setCollisionShape(groundShape_.get());
+        ground_->setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+    }
+    void AddBox(const btVector3& centre) {
+        btVector3 inertia;
+        boxShape_.calculateLocalInertia(1, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &boxShape_, inertia);
+        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), centre);
+        auto& b = bodies_.emplace_back(std::make_unique<btRigidBody>(info));
+        b->setActivationState(DISABLE_DEACTIVATION);
+        b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        b->setGravity(world_.getGravity());
+        b->setDamping(0, 1.0f - std::exp(-StackedBoxes::kAngularDrag));
+        world_.addRigidBody(b.get());
+    }
+    void Step() { world_.stepSimulation(kStep, 0, kStep); }
+    btVector3 Position(int i) const {
+        return bodies_[static_cast<size_t>(i)]->getWorldTransform().getOrigin();
+    }
+
+private:
+    btDefaultCollisionConfiguration config_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    btBoxShape boxShape_;
+    std::unique_ptr<btBoxShape> groundShape_;
+    std::unique_ptr<btCollisionObject> ground_;
+    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+};
+
+// How far apart two boxes of the same index may be after a build's steps: the worlds step alike
+// to the last bit until the first contacts, whose float-level differences the resting stacks'
+// slow creep carries to about a centimetre over those steps. A box that topples or falls off is
+// metres off. And how far from its column a box may stray before the stack counts as fallen.
+constexpr float kPoseTolerance = 0.02f;
+constexpr float kStandTolerance = 0.1f;
+constexpr long kStepsPerBuild = 200;
+
+// Empty when both worlds hold every box at about the same place, still on its column; else the
+// first box that is not.
+std::string ComparePoses(const OursStack& ours, const RawStack& raw) {
+    for (int i = 0; i < StackedBoxes::kBodies; ++i) {
+        const btVector3 a = ours.Position(i), r = raw.Position(i);
+        if (a.distance(r) > kPoseTolerance)
+            return "box " + std::to_string(i) + " is " + std::to_string(a.distance(r)) +
+                   " m apart in the two worlds";
+        const btVector3 put = StackedBoxes::Place(i);
+        if (btVector3(a.x() - put.x(), 0, a.z() - put.z()).length() > kStandTolerance)
+            return "box " + std::to_string(i) + " left its column";
+    }
+    return {};
 }
 
-void Ours(benchmark::State& state) {
-    engine::Engine engine;
-    auto& physics = engine.activeScene().System<engine::Physics3D>();
-    engine::GameObject& ground = engine.CreateObject("Ground");
-    ground.transform().setPosition({0, -0.5f, 0});
-    ground.AddComponent<engine::BoxCollider>().setSize({40, 1, 40});
-    for (int i = 0; i < kBodies; ++i) {
-        engine::GameObject& b = engine.CreateObject("Box");
-        const btVector3 p = Place(i);
-        b.transform().setPosition({p.x(), p.y(), p.z()});
-        b.AddComponent<engine::BoxCollider>();
-        b.AddComponent<engine::Rigidbody>();
-    }
-    for (int i = 0; i < 100; ++i) physics.Simulate(kStep);  // past the first fall
-    for (auto _ : state) {
-        physics.Simulate(kStep);
-        physics.Dispatch();
-    }
+template <class F>
+double Seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(Ours)->Name("physics3d/step")->Unit(benchmark::kMicrosecond);
+
+// Time: our step (Simulate + Dispatch). Counters: raw Bullet's step of the same world, and our
+// time over it. The two step in turn, the first of each pair alternating, so a drift of the
+// machine moves both. Both worlds are built afresh every kStepsPerBuild steps (outside the
+// timing: the boxes drop their 5 cm and settle, then rest), and their poses are compared before.
+void StepAgainstRaw(benchmark::State& state) {
+    auto ours = std::make_unique<OursStack>();
+    auto raw = std::make_unique<RawStack>();
+    double oursTime = 0, rawTime = 0;
+    long step = 0;
+    auto compare = [&] {
+        std::string gap = ComparePoses(*ours, *raw);
+        if (!gap.empty()) state.SkipWithError(gap.c_str());
+        return gap.empty();
+    };
+    for (auto _ : state) {
+        if (step > 0 && step % kStepsPerBuild == 0) {
+            if (!compare()) break;
+            ours = std::make_unique<OursStack>();
+            raw = std::make_unique<RawStack>();
+        }
+        double a = 0, r = 0;
+        if (step++ % 2 == 0) {
+            a = Seconds([&] { ours->Step(); });
+            r = Seconds([&] { raw->Step(); });
+        } else {
+            r = Seconds([&] { raw->Step(); });
+            a = Seconds([&] { ours->Step(); });
+        }
+        state.SetIterationTime(a);
+        oursTime += a;
+        rawTime += r;
+    }
+    if (state.error_occurred() || !compare()) return;
+    state.counters["raw"] = benchmark::Counter(rawTime, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = rawTime > 0 ? oursTime / rawTime : 0;
+}
+BENCHMARK(StepAgainstRaw)
+    ->Name("physics3d/step_50_boxes_vs_raw")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame of the same world in which twenty shadows each cast a ray down after the step.
 void StepAndRays(benchmark::State& state) {
-    engine::Engine engine;
-    auto& physics = engine.activeScene().System<engine::Physics3D>();
-    engine::GameObject& ground = engine.CreateObject("Ground");
-    ground.transform().setPosition({0, -0.5f, 0});
-    ground.AddComponent<engine::BoxCollider>().setSize({40, 1, 40});
-    for (int i = 0; i < kBodies; ++i) {
-        engine::GameObject& b = engine.CreateObject("Box");
-        const btVector3 p = Place(i);
-        b.transform().setPosition({p.x(), p.y(), p.z()});
-        b.AddComponent<engine::BoxCollider>();
-        b.AddComponent<engine::Rigidbody>();
-    }
-    for (int i = 0; i < 100; ++i) physics.Simulate(kStep);
+    OursStack ours;
+    for (int i = 0; i < 100; ++i) ours.Step();
     engine::RaycastHit hit;
     for (auto _ : state) {
-        physics.Simulate(kStep);
-        physics.Dispatch();
+        ours.Step();
         for (int r = 0; r < 20; ++r)
             benchmark::DoNotOptimize(
-                physics.Raycast({static_cast<float>(r) - 10, 20, 5}, {0, -1, 0}, hit, 30));
+                ours.physics().Raycast({static_cast<float>(r) - 10, 20, 5}, {0, -1, 0}, hit, 30));
     }
 }
 BENCHMARK(StepAndRays)->Name("physics3d/step_and_20_rays")->Unit(benchmark::kMicrosecond);
-
-void RawBullet(benchmark::State& state) {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-    world.setGravity({0, -9.81f, 0});
-    btBoxShape groundShape({20, 0.5f, 20});
-    btCollisionObject ground;
-    ground.setCollisionShape(&groundShape);
-    ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, 0}));
-    world.addCollisionObject(&ground);
-    btBoxShape boxShape({0.5f, 0.5f, 0.5f});
-    btVector3 inertia;
-    boxShape.calculateLocalInertia(1, inertia);
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    for (int i = 0; i < kBodies; ++i) {
-        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &boxShape, inertia);
-        info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), Place(i));
-        auto& b = bodies.emplace_back(std::make_unique<btRigidBody>(info));
-        b->setActivationState(DISABLE_DEACTIVATION);  // as ours: resting bodies stay awake
-        world.addRigidBody(b.get());
-    }
-    for (int i = 0; i < 100; ++i) world.stepSimulation(kStep, 0, kStep);
-    for (auto _ : state) world.stepSimulation(kStep, 0, kStep);
-    for (auto& b : bodies) world.removeRigidBody(b.get());
-    world.removeCollisionObject(&ground);
-}
-BENCHMARK(RawBullet)->Name("physics3d/step_raw_bullet")->Unit(benchmark::kMicrosecond);
 
 // `count` body-less sphere triggers (radius 0.5) on a square grid `spacing` metres apart.
 void StandingTriggers(engine::Scene& scene, int count, float spacing) {
