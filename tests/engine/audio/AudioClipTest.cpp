@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -57,4 +61,51 @@ TEST(AudioClips, LooksUpByNameAndWarnsOncePerMissingName) {
     EXPECT_FALSE(AudioClips::Has("knifeHit"));
     EXPECT_EQ(AudioClips::Get("apple"), nullptr);
     EXPECT_EQ(warnings("'apple'"), 2);  // Clear forgets what was said too
+}
+
+TEST(AudioClips, RecipesArePendingAtOnceAndMadeInOrderOnAnotherThread) {
+    AudioClips::Clear();
+    std::promise<void> go;
+    std::shared_future<void> released = go.get_future().share();
+    std::vector<std::thread::id> makers;
+    AudioClips::RegisterInBackground({{"first",
+                                       [&] {
+                                           released.wait();
+                                           makers.push_back(std::this_thread::get_id());
+                                           return AudioClip::OfLength("first", 0.1f);
+                                       }},
+                                      {"second", [&] {
+                                           makers.push_back(std::this_thread::get_id());
+                                           return AudioClip::OfLength("second", 0.2f);
+                                       }}});
+    EXPECT_TRUE(AudioClips::Has("first"));
+    EXPECT_TRUE(AudioClips::Pending("first"));
+    EXPECT_TRUE(AudioClips::Pending("second"));  // waits behind the first
+    go.set_value();
+    ASSERT_TRUE(AudioClips::Get("second"));  // waits for it
+    EXPECT_FLOAT_EQ(AudioClips::Get("second")->length(), 0.2f);
+    EXPECT_FALSE(AudioClips::Pending("first"));
+    ASSERT_EQ(makers.size(), 2u);
+    EXPECT_EQ(makers[0], makers[1]);
+    EXPECT_NE(makers[0], std::this_thread::get_id());
+    AudioClips::Clear();
+}
+
+TEST(AudioClips, ARecipeThatFailsOrMisnamesItsClipIsLogged) {
+    AudioClips::Clear();
+    log::Capture capture;
+    AudioClips::RegisterInBackground(
+        {{"none", nullptr},
+         {"throws", []() -> AudioClipRef { throw std::runtime_error("out of notes"); }},
+         {"empty", [] { return AudioClipRef(); }},
+         {"asked", [] { return AudioClip::OfLength("given", 0.1f); }}});
+    EXPECT_FALSE(AudioClips::Has("none"));
+    EXPECT_EQ(AudioClips::Get("throws"), nullptr);
+    EXPECT_EQ(AudioClips::Get("empty"), nullptr);
+    ASSERT_TRUE(AudioClips::Get("asked"));  // kept under the name it was registered by
+    EXPECT_TRUE(capture.Contains("'none' has nothing to make it"));
+    EXPECT_TRUE(capture.Contains("out of notes"));
+    EXPECT_TRUE(capture.Contains("'empty' could not be made"));
+    EXPECT_TRUE(capture.Contains("is named 'given'"));
+    AudioClips::Clear();
 }
