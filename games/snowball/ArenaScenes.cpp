@@ -227,7 +227,7 @@ GameObject& Character(engine::Scene& scene, std::string name, int index, Vector3
     return c;
 }
 
-GameObject& Joystick(engine::Scene& scene) {
+engine::Joystick& Joystick(engine::Scene& scene) {
     GameObject& canvas = MakeCanvas(scene, "JoystickCanvas");
     // Invisible: it only takes the presses below the display.
     engine::Image& area =
@@ -240,7 +240,7 @@ GameObject& Joystick(engine::Scene& scene) {
     stick.setRadius(130);
     stick.handle = knob.gameObject().GetComponent<engine::RectTransform>();
     area.gameObject().AddComponent<ArenaStick>().stick = &stick;
-    return base.gameObject();
+    return stick;
 }
 
 }  // namespace
@@ -320,7 +320,8 @@ void BuildArena(engine::Scene& scene, int level) {
     global.AI = bots;
     manager.AddComponent<ArenaSound>();
 
-    Joystick(scene);
+    // Handed over here: looking it up when the player starts walks every object of the level.
+    movement.joystick = &Joystick(scene);
     const ArenaUi ui = BuildArenaUi(scene, player.transform().GetChild(0).gameObject(), anchors);
     global.WinGameUI = ui.winPanel;
     movement.lose = ui.losePanel;

@@ -29,7 +29,7 @@ constexpr float kTurnSpeed = 0.05f;
 }  // namespace
 
 void OurPlayerMovement::Start() {
-    joystick = gameObject().engine().FindObjectOfType<engine::Joystick>();
+    if (!joystick) joystick = gameObject().engine().FindObjectOfType<engine::Joystick>();
     if (!joystick) engine::log::Warn("OurPlayerMovement: the scene has no joystick");
     rb = GetComponent<engine::Rigidbody>();
 }

@@ -16,7 +16,7 @@ class Rigidbody;
 class OurPlayerMovement : public engine::Component {
 public:
     float Speed = 0;                                // m/s at full stick
-    engine::Ref<engine::Joystick> joystick;         // found in the scene when the component starts
+    engine::Ref<engine::Joystick> joystick;         // set by the scene, else found when it starts
     engine::Ref<engine::Rigidbody> rb;              // the character's body
     bool StopMoving = false;                        // while true the stick does not drive it
     engine::Ref<engine::GameObject> WhoShootedMe;   // the character that hit the player last
