@@ -4,6 +4,8 @@
 #include "games/knife/KnifeState.h"
 #include "games/snowball/SnowballScenes.h"
 #include "games/snowball/SnowballState.h"
+#include "games/tumblor/TumblorScenes.h"
+#include "games/tumblor/TumblorState.h"
 #include "shell/Scenes.h"
 #include "shell/ShellState.h"
 
@@ -13,6 +15,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterShellScenes(engine);
     RegisterKnifeScenes(engine);
     RegisterSnowballScenes(engine);
+    RegisterTumblorScenes(engine);
     // Whatever a hub opens that no game has registered yet gets a placeholder.
     RegisterPlaceholderScenes(engine);
 }
@@ -21,6 +24,7 @@ void ResetAllState() {
     ResetShellState();
     ResetKnifeState();
     ResetSnowballState();
+    ResetTumblorState();
 }
 
 }  // namespace arcade

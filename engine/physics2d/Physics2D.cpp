@@ -9,6 +9,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -306,6 +308,8 @@ struct Physics2D::Impl : b2ContactListener {
         for (auto& r : bodies) {
             Rigidbody2D& rb = *r;
             if (!rb.body_) continue;
+            rb.sweepFrom_ = {rb.swept_ && rb.type_ == RigidbodyType2D::Kinematic,
+                             FromB2(rb.body_->GetPosition()), rb.body_->GetAngle()};
             PullPose(rb);
             if (rb.move_) {
                 // The move is a velocity for one step, so the body pushes what is in its way.
@@ -351,6 +355,42 @@ struct Physics2D::Impl : b2ContactListener {
     // Trigger overlaps, found by testing each trigger's shape against what its box meets: Box2D
     // makes no contacts between two bodies that are not dynamic, and triggers on kinematic and
     // static things must still report.
+    // The swept body a trigger moves with, when it moved since the last step.
+    static const Rigidbody2D* SweptBody(const Collider2D& trig) {
+        const Rigidbody2D* rb = trig.attached_.get();
+        if (!rb || !rb->body_ || !rb->sweepFrom_.valid) return nullptr;
+        const b2Vec2 now = rb->body_->GetPosition();
+        const auto& from = rb->sweepFrom_;
+        if (Near(FromB2(now), from.position) && Near(rb->body_->GetAngle(), from.angle))
+            return nullptr;
+        return rb;
+    }
+
+    // When along its sweep (0 … 1) the swept trigger `fa` first touches `fb`; nothing if never.
+    static std::optional<float> SweptContact(b2Fixture* fa, const Rigidbody2D& rb, b2Fixture* fb) {
+        b2TOIInput input;
+        input.proxyA.Set(fa->GetShape(), 0);
+        input.proxyB.Set(fb->GetShape(), 0);
+        const b2Body& a = *fa->GetBody();
+        input.sweepA.localCenter.SetZero();
+        input.sweepA.c0 = ToB2(rb.sweepFrom_.position);
+        input.sweepA.a0 = rb.sweepFrom_.angle;
+        input.sweepA.c = a.GetPosition();
+        input.sweepA.a = a.GetAngle();
+        input.sweepA.alpha0 = 0;
+        const b2Body& b = *fb->GetBody();
+        input.sweepB.localCenter.SetZero();
+        input.sweepB.c0 = input.sweepB.c = b.GetPosition();
+        input.sweepB.a0 = input.sweepB.a = b.GetAngle();
+        input.sweepB.alpha0 = 0;
+        input.tMax = 1;
+        b2TOIOutput out;
+        b2TimeOfImpact(&out, &input);
+        if (out.state == b2TOIOutput::e_touching || out.state == b2TOIOutput::e_overlapped)
+            return out.state == b2TOIOutput::e_overlapped ? 0.0f : out.t;
+        return std::nullopt;
+    }
+
     void FindOverlaps() {
         bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](auto& r) {
             Collider2D* c = r.get();
@@ -358,10 +398,13 @@ struct Physics2D::Impl : b2ContactListener {
         });
         if (!anyTrigger && overlaps.empty()) return;
         std::map<PairKey, Overlap> now;
+        // When along its trigger's sweep each pair began (0 for pairs that are not swept).
+        std::map<PairKey, float> when;
         for (auto& r : colliders) {
             Collider2D* trig = r.get();
             if (!trig || !trig->fixture_ || !trig->trigger_) continue;
             b2Fixture* fa = trig->fixture_;
+            const Rigidbody2D* swept = SweptBody(*trig);
             struct Query : b2QueryCallback {
                 b2Fixture* self;
                 std::vector<b2Fixture*> found;
@@ -371,26 +414,48 @@ struct Physics2D::Impl : b2ContactListener {
                 }
             } q;
             q.self = fa;
-            world.QueryAABB(&q, fa->GetAABB(0));
+            b2AABB box = fa->GetAABB(0);
+            if (swept) {
+                // The box of the shape at the last step's pose too, so the query sees the way.
+                b2Transform from;
+                from.Set(ToB2(swept->sweepFrom_.position), swept->sweepFrom_.angle);
+                b2AABB before;
+                fa->GetShape()->ComputeAABB(&before, from, 0);
+                box.Combine(before);
+            }
+            world.QueryAABB(&q, box);
             for (b2Fixture* fb : q.found) {
                 Collider2D* other = ColliderOf(fb);
                 if (fa->GetBody() == fb->GetBody()) continue;
                 if (!Bodied(*trig) && !Bodied(*other)) continue;
                 if (!LayersTouch(trig->gameObject().layer(), other->gameObject().layer())) continue;
+                float at = 0;
                 if (!b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0,
-                                   fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform()))
-                    continue;
+                                   fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform())) {
+                    const auto touched = swept ? SweptContact(fa, *swept, fb) : std::nullopt;
+                    if (!touched) continue;
+                    at = *touched;
+                }
                 PairKey key = KeyOf(*trig, *other);
                 if (now.count(key)) continue;
                 bool ordered = key.a == trig->id();
                 now[key] = ordered ? Overlap{trig, other} : Overlap{other, trig};
+                if (swept) when[key] = at;
             }
         }
         for (auto& [key, o] : overlaps)
             if (!now.count(key)) events.push_back({Kind::TriggerExit, o.a, o.b, {}, {}});
-        for (auto& [key, o] : now)
-            events.push_back(
-                {overlaps.count(key) ? Kind::TriggerStay : Kind::TriggerEnter, o.a, o.b, {}, {}});
+        std::vector<std::pair<float, Event>> found;
+        for (auto& [key, o] : now) {
+            auto w = when.find(key);
+            found.push_back(
+                {w == when.end() ? 0.0f : w->second,
+                 {overlaps.count(key) ? Kind::TriggerStay : Kind::TriggerEnter, o.a, o.b, {}, {}}});
+        }
+        // Along a sweep the things met first are told first.
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& f : found) events.push_back(std::move(f.second));
         overlaps = std::move(now);
     }
 

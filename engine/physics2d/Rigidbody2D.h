@@ -43,6 +43,12 @@ public:
     // Continuous collision against other moving bodies, for fast thin things.
     bool isBullet() const { return bullet_; }
     void setIsBullet(bool bullet);
+    // A kinematic body moved by code can jump further in a step than a thin trigger is wide.
+    // Swept, its triggers are tested along the way from its pose at the last step to this one,
+    // so each thing passed is reported (an enter, then an exit at the next step), earliest
+    // first. Other body types ignore the setting.
+    bool sweptTriggers() const { return swept_; }
+    void setSweptTriggers(bool on) { swept_ = on; }
     // A body that is not simulated takes no part in the world (its colliders neither).
     bool simulated() const { return simulated_; }
     void setSimulated(bool on);
@@ -69,7 +75,14 @@ private:
     bool freezeRotation_ = false;
     bool bullet_ = false;
     bool simulated_ = true;
+    bool swept_ = false;
     std::optional<Vector2> move_;
+    // Where a swept body stood at the last step, taken before it is moved to this one.
+    struct Sweep {
+        bool valid = false;
+        Vector2 position{0};
+        float angle = 0;
+    } sweepFrom_;
     // The pose last handed between transform and world: while the transform still reads so,
     // code has not moved it, and while the body still sits there, it has not moved either.
     struct Exchange {

@@ -1,10 +1,10 @@
 // The settings half of Game2Manager: the chosen knife, the two switches and the gift timer.
 #include "engine/core/Log.h"
+#include "engine/core/TickTime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/WallClock.h"
 #include "games/knife/Game2Manager.h"
 
-#include <charconv>
 #include <string>
 
 using engine::Prefs;
@@ -17,25 +17,19 @@ constexpr std::string_view kGameSound = "GameSound";
 constexpr std::string_view kGameVibration = "GameVibration";
 constexpr std::string_view kLastBonusTime = "LastBonusTime";
 
-// File time: 100-nanosecond ticks since 1601-01-01 UTC. The system clock counts from 1970-01-01
-// UTC, 11 644 473 600 seconds later.
-using FileTicks = duration<int64_t, std::ratio<1, 10'000'000>>;
-constexpr FileTicks kFileTimeToUnixEpoch = duration_cast<FileTicks>(seconds{11'644'473'600LL});
-
 // The stored time of the next gift; `now` when none is stored or the text is unreadable. One
 // clock reading serves both, so a missing time is exactly now and never a moment later.
 system_clock::time_point StoredGiftTime(system_clock::time_point now) {
     if (!Prefs::HasKey(kLastBonusTime)) return now;
     const std::string text = Prefs::GetString(kLastBonusTime, "");
-    int64_t ticks = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc{} || end != text.data() + text.size()) {
+    const auto ticks = engine::ticks::ParseInt64(text);
+    const auto when = ticks ? engine::ticks::FromFileTime(*ticks) : std::nullopt;
+    if (!when) {
         engine::log::Warn("stored LastBonusTime \"{}\" is not a file time; the gift is due now",
                           text);
         return now;
     }
-    return system_clock::time_point{
-        duration_cast<system_clock::duration>(FileTicks{ticks} - kFileTimeToUnixEpoch)};
+    return *when;
 }
 
 }  // namespace
@@ -66,9 +60,7 @@ system_clock::time_point Game2Manager::NextGiftTime() {
 }
 
 void Game2Manager::NextGiftTime(system_clock::time_point when) {
-    const FileTicks ticks =
-        duration_cast<FileTicks>(when.time_since_epoch()) + kFileTimeToUnixEpoch;
-    Prefs::SetString(kLastBonusTime, std::to_string(ticks.count()));
+    Prefs::SetString(kLastBonusTime, std::to_string(engine::ticks::ToFileTime(when)));
 }
 
 system_clock::duration Game2Manager::RemendingTimeSpanForGift() {
