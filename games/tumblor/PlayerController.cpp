@@ -93,7 +93,12 @@ void PlayerController::Update() {
         t.Translate({0, -3.5f * dt, 0}, engine::Space::World);
         return;
     }
-    const bool runSuper = GameManager::gameMode == 0 && IsSuper;
+    if (waitingForTarget_ && !MileStoneList.empty()) {
+        waitingForTarget_ = false;
+        targetPoint = {MileStoneList.front(), t.position().y, 0};
+    }
+    // A super chain with no target left walks on until the manager places the next group.
+    const bool runSuper = GameManager::gameMode == 0 && IsSuper && !waitingForTarget_;
     if (!IsDash && !runSuper) {
         timeTap += dt;
         if (isPlay) {
@@ -182,16 +187,10 @@ void PlayerController::SuperDash(float) {
         t.setPosition(engine::math::MoveTowards(p, targetPoint, step));
         return;
     }
-    if (waitingForTarget_) {
-        // The manager places the next group as soon as the cube passes the last one.
-        if (MileStoneList.empty()) return;
-        waitingForTarget_ = false;
-        targetPoint = {MileStoneList.front(), p.y, 0};
-        return;
-    }
     if (ScoreManager* score = ScoreManager::Instance.get()) score->AddScore(1);
     if (StepDash <= 0) {
         IsDash = IsSuper = isJump = false;
+        waitingForTarget_ = false;
         if (!MileStoneList.empty()) MileStoneList.erase(MileStoneList.begin());
         return;
     }
@@ -199,10 +198,14 @@ void PlayerController::SuperDash(float) {
     IsDash = true;
     StepDash -= 1;
     if (!MileStoneList.empty()) MileStoneList.erase(MileStoneList.begin());
-    if (MileStoneList.empty())
-        waitingForTarget_ = true;
-    else
+    if (!MileStoneList.empty()) {
         targetPoint = {MileStoneList.front(), p.y, 0};
+        return;
+    }
+    // A chain started on a stale target (the one a plain dash reached) has just dropped the
+    // only target there was; the next group's comes when the cube walks up to it.
+    waitingForTarget_ = true;
+    IsDash = false;
 }
 
 engine::Transform* PlayerController::FirstTarget() {

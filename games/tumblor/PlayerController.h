@@ -84,7 +84,7 @@ private:
     engine::Routine DashAnimation();
     engine::Routine DieAni(float seconds);
 
-    bool waitingForTarget_ = false;  // a super chain ran past the last target placed so far
+    bool waitingForTarget_ = false;  // a super chain dropped the last target placed so far
     uint64_t stateListener_ = 0;
     uint64_t characterListener_ = 0;
 };
