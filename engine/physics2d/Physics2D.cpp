@@ -429,15 +429,17 @@ struct Physics2D::Impl : b2ContactListener {
                 if (fa->GetBody() == fb->GetBody()) continue;
                 if (!Bodied(*trig) && !Bodied(*other)) continue;
                 if (!LayersTouch(trig->gameObject().layer(), other->gameObject().layer())) continue;
-                float at = 0;
-                if (!b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0,
-                                   fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform())) {
-                    const auto touched = swept ? SweptContact(fa, *swept, fb) : std::nullopt;
-                    if (!touched) continue;
-                    at = *touched;
-                }
+                const bool overlapping =
+                    b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0,
+                                  fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform());
+                // Along a sweep even what it ends inside is met when the way first reaches it.
+                // Passing counts for pairs that begin: one that was already touching and is
+                // left behind ends here, as it would without the sweep.
                 PairKey key = KeyOf(*trig, *other);
                 if (now.count(key)) continue;
+                const auto touched = swept ? SweptContact(fa, *swept, fb) : std::nullopt;
+                if (!overlapping && (!touched || overlaps.count(key))) continue;
+                const float at = touched ? *touched : 1.0f;
                 bool ordered = key.a == trig->id();
                 now[key] = ordered ? Overlap{trig, other} : Overlap{other, trig};
                 if (swept) when[key] = at;
