@@ -12,6 +12,8 @@
 #include "games/tumblor/ScoreManager.h"
 #include "games/tumblor/TumblorShake.h"
 
+#include <algorithm>
+
 namespace Tumblor {
 
 void SheetController::Awake() {
@@ -59,7 +61,10 @@ engine::Routine SheetController::FallDown() {
             co_return;
         }
         elapsed += engine::Time::deltaTime();
-        at.y = engine::math::Lerp(start, posY, elapsed * 0.5f * 5);
+        // Exactly on the height at the end: a float lerp can stop a hair above it, and the
+        // moving sheet would then never start to move.
+        const float f = std::min(1.0f, elapsed * 0.5f * 5);
+        at.y = f >= 1 ? posY : engine::math::Lerp(start, posY, f);
         transform().setPosition(at);
         co_await engine::NextFrame{};
     }
