@@ -269,6 +269,7 @@ void BuildStore(GameObject& canvas, UIManager& ui) {
 
 void BuildReward(GameObject& canvas, UIManager& ui) {
     GameObject& dim = MakeDim(canvas, "rewardUI");
+    MakeSliced(dim, "Panel", {{540, 1060}, {880, 1180}}, "ui/panel");
     auto& reward = dim.AddComponent<Tumblor::RewardUIController>();
     reward.sunburst =
         MakeDecor(dim, "sunburst", {{540, 1050}, {1000, 1000}}, dash_art::kSunburst).gameObject();
@@ -282,7 +283,7 @@ void BuildReward(GameObject& canvas, UIManager& ui) {
     prize.AddComponent<engine::Animator>().setController(PrizePop());
     reward.reward = &prize;
     MakeText(dim, "Note", {{540, 1560}, {800, 90}}, "每日奖励", textsize::kTitle, palette::kCream);
-    Button(dim, "HideRewardUI", "HideRewardUI", {{540, 560}, {420, 130}}, GoldButton(), "收下",
+    Button(dim, "HideRewardUI", "HideRewardUI", {{540, 600}, {420, 130}}, GoldButton(), "收下",
            Bind(ui, &UIManager::HideRewardUI));
     dim.SetActive(false);
     ui.rewardUI = &dim;
