@@ -149,7 +149,11 @@ BENCHMARK_CAPTURE(Road, snowball, "snowball_road.jsonl")
     ->Name("road/snowball")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-// Hub 1's six buttons: the four games still in their placeholders, and the way back.
+BENCHMARK_CAPTURE(Road, tumblor, "tumblor_road.jsonl")
+    ->Name("road/tumblor")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// Hub 1's six buttons: the games still in their placeholders, and the way back.
 BENCHMARK_CAPTURE(Road, hub1_games, "hub1_games.jsonl")
     ->Name("road/hub1_games")
     ->Unit(benchmark::kMillisecond)

@@ -6,8 +6,9 @@
 // without drawing. The coins are topped up and the chain renewed outside the timing.
 // scene/load_vrdn: a restart — the scene reloads straight into play and the pool makes every
 // copy of all its types on the first frame.
-// physics2d/triggers_200_moved/{0,1}: 200 kinematic triggers moved 0.4 m a step through 200
-// thin static pieces, without (0) and with (1) sweeping; one step of 1/60 s.
+// physics2d/triggers_200_moved/{0,1}: 200 kinematic triggers moved 0.4 m a step, each along its
+// own lane with a thin static piece across it, without (0) and with (1) sweeping; one frame of
+// 1/60 s with one step in it.
 #include "bench/BenchApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -97,15 +98,17 @@ void TriggersMoved(benchmark::State& state) {
     const bool swept = state.range(0) != 0;
     engine::Engine engine;
     std::vector<engine::GameObject*> movers;
+    // A lane a unit high for each trigger, with a thin piece across it somewhere along the
+    // 60 units it travels; lanes never touch, so each trigger meets its own piece only.
     for (int i = 0; i < 200; ++i) {
+        const float lane = static_cast<float>(i);
         engine::GameObject& piece = engine.CreateObject("Piece");
-        piece.transform().setPosition(
-            {static_cast<float>(i % 20) * 3 + 1.5f, static_cast<float>(i / 20) * 2, 0});
+        piece.transform().setPosition({1.5f + 3.0f * static_cast<float>(i % 20), lane, 0});
         auto& box = piece.AddComponent<engine::BoxCollider2D>();
-        box.setSize({0.1f, 1});
+        box.setSize({0.1f, 0.9f});
         box.setIsTrigger(true);
         engine::GameObject& mover = engine.CreateObject("Mover");
-        mover.transform().setPosition({0, static_cast<float>(i % 10) * 2, 0});
+        mover.transform().setPosition({0, lane, 0});
         auto& body = mover.AddComponent<engine::Rigidbody2D>();
         body.setBodyType(engine::RigidbodyType2D::Kinematic);
         body.setSweptTriggers(swept);
@@ -120,8 +123,7 @@ void TriggersMoved(benchmark::State& state) {
     for (auto _ : state) {
         const float x = 0.4f * static_cast<float>(steps % 150);
         for (size_t i = 0; i < movers.size(); ++i)
-            movers[i]->transform().setPosition(
-                {x + 0.01f * static_cast<float>(i % 7), static_cast<float>(i % 10) * 2, 0});
+            movers[i]->transform().setPosition({x, static_cast<float>(i), 0});
         engine.Frame(kFrame);
         ++steps;
     }

@@ -455,8 +455,9 @@ struct Physics2D::Impl : b2ContactListener {
                  {overlaps.count(key) ? Kind::TriggerStay : Kind::TriggerEnter, o.a, o.b, {}, {}}});
         }
         // Along a sweep the things met first are told first.
-        std::stable_sort(found.begin(), found.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (!when.empty())
+            std::stable_sort(found.begin(), found.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
         for (auto& f : found) events.push_back(std::move(f.second));
         overlaps = std::move(now);
     }
