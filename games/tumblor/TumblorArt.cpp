@@ -480,22 +480,20 @@ art::Picture SheetBurst() {
 // ---- panels -------------------------------------------------------------------------------
 
 art::Picture Logo() {
-    Canvas2D c(860, 250);
-    const Path plate = Path().RoundedRect({20, 20, 820, 200}, art::Corners(60));
-    c.DropShadow(plate, {Hex(0x000000, 0.4f), {0, 10}, 18});
-    c.Fill(plate, Vertical(20, 220, Hex(0xb98cf2), Hex(0x6a34b8)));
+    Canvas2D c(780, 200);
+    const Path plate = Path().RoundedRect({16, 14, 748, 160}, art::Corners(50));
+    c.DropShadow(plate, {Hex(0x000000, 0.4f), {0, 8}, 16});
+    c.Fill(plate, Vertical(14, 174, Hex(0xb98cf2), Hex(0x6a34b8)));
     c.InnerHighlight(plate, Hex(0xffffff, 0.55f), 6);
     c.Stroke(plate, 6, Hex(0x4a1f8a));
-    // Little cubes dashing at both ends.
-    for (int side = 0; side < 2; ++side) {
-        const float x = side ? 770 : 90;
-        c.FillRoundedRect({x - 26, 94, 52, 52}, art::Corners(12), Hex(0xffc83d));
-        c.StrokeRoundedRect({x - 26, 94, 52, 52}, art::Corners(12), 4, Hex(0xb8650a));
-        for (int k = 1; k <= 3; ++k) {
-            const float lx = side ? x - 30 - 14.0f * static_cast<float>(k)
-                                  : x - 30 - 14.0f * static_cast<float>(k);
-            c.Line({lx, 104 + 12.0f * static_cast<float>(k - 1)},
-                   {lx - 20, 104 + 12.0f * static_cast<float>(k - 1)}, 5, Hex(0xffffff, 0.6f));
+    // A little cube dashing in at each end, speed lines behind it.
+    for (float x : {86.0f, 694.0f}) {
+        c.FillRoundedRect({x - 24, 70, 48, 48}, art::Corners(11), Hex(0xffc83d));
+        c.StrokeRoundedRect({x - 24, 70, 48, 48}, art::Corners(11), 4, Hex(0xb8650a));
+        for (int k = 0; k < 3; ++k) {
+            const float y = 80 + 14.0f * static_cast<float>(k);
+            c.Line({x - 34, y}, {x - 54 + 6.0f * static_cast<float>(k % 2), y}, 5,
+                   Hex(0xffffff, 0.6f));
         }
     }
     return c.ToPicture();

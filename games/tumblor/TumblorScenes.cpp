@@ -87,8 +87,9 @@ void BuildBackground(engine::Scene& s) {
     Layer(s, "HillsNear", dash_art::kHillsNear, 0.7f, {kViewWidth, 3}, 0.9f,
           scene::kHillsOrder + 1);
 
-    // The ground: two pieces 5 apart, each 15 wide (from 5 behind its x to 10 ahead), so the
-    // one the cube is on covers the view alone and the other takes over at the swap.
+    // The ground: two pieces 5 apart, each 15 wide (7.5 either side of its x), so the one the
+    // cube is on covers the view alone and the other takes over at the swap; in the fixed modes
+    // the one swap a dash toward the wall makes still leaves the left edge covered.
     GameObject& back = s.Create("BackGround");
     auto& scroll = back.AddComponent<Tumblor::ScrollingBGController>();
     scroll.paralaxSpeed = 0;
@@ -97,7 +98,7 @@ void BuildBackground(engine::Scene& s) {
         piece.transform().setPosition({5.0f * static_cast<float>(i), content::kGroundTop, 0});
         for (int k = 0; k < 3; ++k) {
             GameObject& tile = piece.CreateChild("Tile");
-            tile.transform().setLocalPosition({-2.5f + 5.0f * static_cast<float>(k), 0, 0});
+            tile.transform().setLocalPosition({-5.0f + 5.0f * static_cast<float>(k), 0, 0});
             Sprite(tile, dash_art::kGround, {5.05f, 3.6f}, scene::kGroundOrder, {0.5f, 1});
         }
         scroll.groundTrans.emplace_back(piece.transform());

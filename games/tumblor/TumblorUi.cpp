@@ -1,7 +1,8 @@
 // The dash game's screens. Canvas pixels (1080 × 1920, origin bottom-left). The world shows
 // through everywhere: the ground's top lies at canvas y 532 and the cube bounces between 585
 // and 1245, so the menu row sits on the ground and the mode buttons over the cube's path, where
-// nothing moves before a round starts.
+// nothing moves before a round starts. The middle of the screen (y 900) is left free on the
+// start screen, so a stray tap there starts nothing.
 #include "games/tumblor/TumblorUi.h"
 
 #include "engine/core/GameObject.h"
@@ -144,7 +145,7 @@ void BuildScreens(GameObject& canvas, UIManager& ui) {
     MakeText(best, "Label", {{870, 1682}, {200, 70}}, "新纪录", textsize::kCaption,
              palette::kBrown);
     ui.newBestScore = &best;
-    Button(over, "RestartGame", "RestartGame", {{540, 1250}, {560, 130}}, GreenButton(), "再来一局",
+    Button(over, "RestartGame", "RestartGame", {{540, 840}, {560, 130}}, GreenButton(), "再来一局",
            Bind(ui, &UIManager::RestartGame));
     ui.gameOverUI = &over;
     engine::Text& score =
@@ -154,24 +155,24 @@ void BuildScreens(GameObject& canvas, UIManager& ui) {
     pulse.setController(ScorePulse());
     ui.scoreAnimator = &pulse;
 
-    GameObject& title = MakeGroup(canvas, "Title", {{540, 1470}, {1000, 260}});
-    MakeDecor(title, "Logo", {{540, 1500}, {860, 250}}, dash_art::kLogo);
-    MakeText(title, "Name", {{540, 1515}, {760, 120}}, "方块冲刺", textsize::kHero,
+    GameObject& title = MakeGroup(canvas, "Title", {{540, 1530}, {1000, 220}});
+    MakeDecor(title, "Logo", {{540, 1530}, {780, 200}}, dash_art::kLogo);
+    MakeText(title, "Name", {{540, 1540}, {620, 120}}, "方块冲刺", textsize::kHero,
              palette::kWhite);
     ui.title = &title;
-    ui.bestScore = &MakeText(canvas, "bestScore", {{540, 1375}, {700, 70}}, "最高分 0",
+    ui.bestScore = &MakeText(canvas, "bestScore", {{540, 1390}, {700, 64}}, "最高分 0",
                              textsize::kBody, palette::kCream);
 
-    GameObject& modes = MakeGroup(canvas, "ModeButtons", {{540, 960}, {700, 460}});
+    GameObject& modes = MakeGroup(canvas, "ModeButtons", {{540, 1140}, {700, 460}});
     struct Mode {
         const char* name;
         const char* label;
         ButtonLook look;
         float y;
     };
-    const Mode list[] = {{"Mode1Btn", "障碍冲刺", GoldButton(), 1110},
-                         {"Mode2Btn", "击碎木板", BlueButton(), 960},
-                         {"Mode3Btn", "挑战首领", RedButton(), 810}};
+    const Mode list[] = {{"Mode1Btn", "障碍冲刺", GoldButton(), 1290},
+                         {"Mode2Btn", "击碎木板", BlueButton(), 1140},
+                         {"Mode3Btn", "挑战首领", RedButton(), 990}};
     for (const Mode& m : list) {
         ButtonLook look = m.look;
         look.labelSize = textsize::kTile;

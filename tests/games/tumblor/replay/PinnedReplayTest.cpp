@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 6fda834246565d26";
+constexpr const char* kPinned = "digest 600 1f106bcc1a675580";
 
 TEST(TumblorRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "tumblor-replay"));
