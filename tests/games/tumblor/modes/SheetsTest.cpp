@@ -205,6 +205,28 @@ TEST_F(Sheets, ARefusedPowerUpWaitsOnTheCubeAndIsTakenOnceItsKindIsFree) {
     EXPECT_EQ(Active("SlowEfx").size(), 1u);
 }
 
+TEST_F(Sheets, ADashInALongFrameStillMeetsTheSheetItPasses) {
+    for (bool swept : {true, false}) {
+        Play("Mode2Btn");
+        app.Seconds(0.3f);
+        StopSpawning();
+        Player().GetComponent<engine::Rigidbody2D>()->setSweptTriggers(swept);
+        Player().speedVer = 0;
+        Player().transform().setPosition({0.05f, 2, 0});
+        SheetController& sheet =
+            *Pool().Place("ShortSheet", {3.6f, 2, 0})->GetComponent<SheetController>();
+        sheet.healPoint = 3;
+        app.Seconds(0.3f);
+        Player().MileStoneList = {7};
+        app.Key(engine::KeyCode::Space);
+        app.runtime().Frame(0.33f);  // one hitch: the dash covers 8 units in its Update
+        app.Frames(2);
+        // Unswept, the cube jumped past the sheet and nothing met.
+        EXPECT_EQ(sheet.healPoint, swept ? 2 : 3) << swept;
+        EXPECT_GT(CubeAt().x, 3.6f);
+    }
+}
+
 // The run's moving pieces.
 TEST_F(Sheets, BarConveyorsRunAwayFromTheirSideAndRecycleTheirBars) {
     Play("Mode1Btn");
