@@ -1,5 +1,7 @@
 #include "app/AllScenes.h"
 
+#include "games/keeper/KeeperScenes.h"
+#include "games/keeper/KeeperState.h"
 #include "games/knife/KnifeScenes.h"
 #include "games/knife/KnifeState.h"
 #include "games/snowball/SnowballScenes.h"
@@ -16,6 +18,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterKnifeScenes(engine);
     RegisterSnowballScenes(engine);
     RegisterTumblorScenes(engine);
+    RegisterKeeperScenes(engine);
     // Whatever a hub opens that no game has registered yet gets a placeholder.
     RegisterPlaceholderScenes(engine);
 }
@@ -25,6 +28,7 @@ void ResetAllState() {
     ResetKnifeState();
     ResetSnowballState();
     ResetTumblorState();
+    ResetKeeperState();
 }
 
 }  // namespace arcade

@@ -1,7 +1,11 @@
 #include "app/Driver.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Automation.h"
@@ -346,6 +350,16 @@ json Prefs(DriverSession& s, const json&) {
     return {{"prefs", all}};
 }
 
+// The values that live for the whole process rather than in a scene or the store: what a game
+// leaves behind for the next scene shows here.
+json Globals(DriverSession&, const json&) {
+    const engine::Vector2 g = engine::Physics2D::gravity();
+    return {{"timeScale", engine::Time::timeScale()},
+            {"gravity2d", {g.x, g.y}},
+            {"listenerVolume", engine::AudioListener::volume()},
+            {"multiTouch", engine::Input::multiTouchEnabled}};
+}
+
 json SetPref(DriverSession& s, const json& cmd) {
     std::string key = Text(cmd, "key");
     engine::PrefsStore& prefs = s.automation.runtime().prefs();
@@ -408,6 +422,7 @@ constexpr Command kCommands[] = {
     {"texts", Texts},
     {"calls", Calls},
     {"prefs", Prefs},
+    {"globals", Globals},
     {"set_pref", SetPref},
     {"shot", Shot},
     {"quit", Quit},

@@ -14,6 +14,7 @@
 #include "engine/prefs/DefaultPrefsFile.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/sdl/Browser.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/MessageBox.h"
 #include "engine/sdl/Offscreen.h"
@@ -94,10 +95,13 @@ engine::RuntimeOptions MakeRuntimeOptions(const arcade::AppOptions& o, bool wind
     const std::filesystem::path dataDir = prefsFile.parent_path();
     ro.registerScenes = arcade::RegisterAllScenes;
     if (o.host == "desktop" || (windowed && o.host.empty())) {
-        ro.makeHost = [switches, dataDir, desktop,
-                       replayPictures](engine::HostMessageQueue& queue) {
+        // Only a window the person sees opens pages in their browser; a replay never does.
+        const bool browse = windowed && !o.replay;
+        ro.makeHost = [switches, dataDir, desktop, replayPictures,
+                       browse](engine::HostMessageQueue& queue) {
             auto host = std::make_unique<arcade::DesktopHost>(queue, switches);
             host->shareSheet().SetFallbackFolder(dataDir);
+            if (browse) host->setBrowser(engine::sdl::OpenInBrowser);
             if (replayPictures) host->shareSheet().SetPicturesFolder(replayPictures->folder());
             *desktop = host.get();
             return host;

@@ -41,4 +41,12 @@ void Host::Share(SharedImage image, std::string imageName, std::string message,
     g_host->Share(std::move(image), std::move(imageName), std::move(message), std::move(subject));
 }
 
+void Host::OpenURL(std::string url) {
+    if (!g_host) {
+        log::Warn("host: opening {} dropped: no host is installed", log::Excerpt(url));
+        return;
+    }
+    g_host->OpenURL(std::move(url));
+}
+
 }  // namespace engine

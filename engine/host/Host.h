@@ -19,6 +19,8 @@ public:
     // HostActivity::Share on the installed host.
     static void Share(SharedImage image, std::string imageName, std::string message,
                       std::string subject);
+    // HostActivity::OpenURL on the installed host.
+    static void OpenURL(std::string url);
     // Told of every Call before it reaches the host (a session recorder keeps the calls made
     // from outside the game); an empty function stops it.
     static void SetCallObserver(std::function<void(const HostCall&)> observer);

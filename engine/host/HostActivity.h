@@ -24,6 +24,9 @@ public:
         (void)image;
         Call("share", {std::move(imageName), std::move(message), std::move(subject)});
     }
+    // Opens a web address (a store page, a social page) in the platform's browser. A host
+    // without a browser of its own gets it as the call "openURL"(url).
+    virtual void OpenURL(std::string url) { Call("openURL", {std::move(url)}); }
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/host/ShareSheet.h"
 
+#include <functional>
+
 namespace engine {
 
 class StandInHost : public RecordingHost {
@@ -18,6 +20,13 @@ public:
     void Share(SharedImage image, std::string imageName, std::string message,
                std::string subject) override;
 
+    // Records "openURL"(url). An http or https address (WebAddress.h) goes to the browser when
+    // one is set (the window's), else it is only logged; anything else is refused with a log
+    // line, so no other kind of address (a file, a program's scheme) is ever opened.
+    void OpenURL(std::string url) override;
+    // Opens a checked address; false when it could not.
+    using Browser = std::function<bool(const std::string& url)>;
+    void setBrowser(Browser browser) { browser_ = std::move(browser); }
     ShareSheet& shareSheet() { return shareSheet_; }
     bool exitRequested() const override { return exitRequested_; }
 
@@ -26,6 +35,7 @@ protected:
 
 private:
     ShareSheet shareSheet_;
+    Browser browser_;
     bool exitRequested_ = false;
 };
 

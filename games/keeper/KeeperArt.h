@@ -1,0 +1,46 @@
+// The keeper game's pictures ("keeper/..."), painted in code: the character's skins and blink,
+// its halo, the keeper's ring, the six obstacle kinds in their looks, arrows, stars, effects,
+// the sky's fade and the planet, and the menus' icons.
+#pragma once
+
+#include <string>
+
+namespace keeper::art {
+
+// Registers every painter (safe to call more than once).
+void RegisterKeeperArt();
+
+inline constexpr int kSquareLooks = 3;
+inline constexpr int kCircleLooks = 3;
+inline constexpr int kStickLooks = 2;
+inline constexpr int kLongLooks = 2;
+std::string SquareName(int look);
+std::string CircleName(int look);
+std::string StickName(int look);
+std::string LongName(int look);
+// The picture of skin i (Skins() in KeeperSkins.h).
+std::string SkinName(int index);
+
+inline constexpr const char* kRotatorHub = "keeper/rotator_hub";
+inline constexpr const char* kRotatorArm = "keeper/rotator_arm";
+inline constexpr const char* kArrow = "keeper/arrow";
+inline constexpr const char* kStar = "keeper/star";
+inline constexpr const char* kShockRing = "keeper/shock_ring";
+inline constexpr const char* kPlusOne = "keeper/plus_one";
+inline constexpr const char* kRing = "keeper/ring";
+inline constexpr const char* kHalo = "keeper/halo";
+inline constexpr const char* kBlink = "keeper/blink";
+inline constexpr const char* kHitBurst = "keeper/hit_burst";
+inline constexpr const char* kSkyFade = "keeper/sky_fade";
+inline constexpr const char* kPlanet = "keeper/planet";
+inline constexpr const char* kFlash = "keeper/flash";
+inline constexpr const char* kIconPause = "keeper/icon_pause";
+inline constexpr const char* kIconHelp = "keeper/icon_help";
+inline constexpr const char* kIconSoundOn = "keeper/icon_sound_on";
+inline constexpr const char* kIconSoundOff = "keeper/icon_sound_off";
+inline constexpr const char* kIconHome = "keeper/icon_home";
+inline constexpr const char* kIconBack = "keeper/icon_back";
+inline constexpr const char* kHandHint = "keeper/hand_hint";
+inline constexpr const char* kStageGlow = "keeper/stage_glow";
+
+}  // namespace keeper::art

@@ -1,0 +1,7 @@
+#include "games/keeper/RateManager.h"
+
+#include "engine/host/Host.h"
+
+void RateManager::rateGame() {
+    engine::Host::OpenURL(androidAppStoreUrl);
+}
