@@ -13,7 +13,10 @@ void ScrollHandler::Update() {
     }
     if (engine::Input::GetMouseButton(0)) {
         newMousePosition = engine::Input::mousePosition().x;
-        if (isScrolling) positionVariation = scrollPower = newMousePosition - previousMousePosition;
+        // A new touch starts from rest: the last touch's movement would otherwise make the row
+        // jump on its first frame (also when the shop is opened again).
+        positionVariation = isScrolling ? newMousePosition - previousMousePosition : 0;
+        if (isScrolling) scrollPower = positionVariation;
         previousMousePosition = newMousePosition;
         isScrolling = true;
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "games/keeper/GameEventsCollection.h"
