@@ -25,9 +25,11 @@ inline constexpr float kWallX = 3.35f;
 inline constexpr float kWallWidth = 0.9f;
 // Where the plus-one effect of a wall point appears: just inside the view.
 inline constexpr float kWallPlusOneX = 2.3f;
-// The stack zone: the band over the keeper where fallen things pile up while it juggles.
-inline constexpr engine::Vector3 kStackZoneAt{0, -0.6f, 0};
-inline constexpr engine::Vector2 kStackZoneSize{5.6f, 3.2f};
+// The stack zone: the band where the keeper juggles, from just over the character to 2.4
+// under the top edge. A falling body crosses it in about 1.5 s at the top fall speed, so a
+// burst or two with a stick in the zone together, or a few kept up by the keeper, make a stack.
+inline constexpr engine::Vector3 kStackZoneAt{0, -0.1f, 0};
+inline constexpr engine::Vector2 kStackZoneSize{5.6f, 5.4f};
 // Where a caught star flies: the special-points counter at the top right of the view.
 inline constexpr engine::Vector3 kStarReturn{2.15f, 4.45f, 0};
 

@@ -40,11 +40,9 @@ ButtonLook IconLook(const char* sprite) {
     return Look(PictureButton(sprite));
 }
 
-ButtonLook PurpleLook() {
-    ButtonLook look = BlueButton();
-    look.sprite = "ui/button_blue";
-    look.tint = engine::Color::Hex(0xd9b8ff);
-    return Look(look);
+// The rewarded-video buttons: blue, the kit's secondary.
+ButtonLook VideoLook() {
+    return Look(BlueButton());
 }
 
 engine::GameObject& Panel(engine::GameObject& canvas, const char* name) {
@@ -88,7 +86,7 @@ void BuildMainMenu(engine::GameObject& canvas, GUIManager& gui, MainMenuGUI& men
                IconLook(art::kIconBack), "", Bind(menu, &MainMenuGUI::OnBackMainButtonClick));
     // The bridge calls of these two are wired by the GUI manager when it starts.
     gui.VideoBtn = &MakeButton(panel, "VideoBtn", "CallVideo", {{290, 555}, {420, 120}},
-                               PurpleLook(), "看视频 +500金币", [] {});
+                               VideoLook(), "看视频 +500金币", [] {});
     gui.CommentBtn = &MakeButton(panel, "CommentBtn", "CallComment", {{790, 555}, {420, 120}},
                                  Look(GoldButton()), "好评 +5000金币", [] {});
     engine::Button& like = MakeButton(panel, "LikeUsButton", "LikePage", {{900, 1810}, {300, 110}},
@@ -211,7 +209,7 @@ void BuildGameOver(GameOverGUI& over, engine::Ref<Service> service) {
     engine::Ref<GameOverGUI> ref(over);
     over.GetCoinButton =
         &MakeButton(box, "GetCoinButton", "OnGetCoinButtonClick", {{540, 545}, {480, 120}},
-                    PurpleLook(), "看视频 +5星星", [service, ref] {
+                    VideoLook(), "看视频 +5星星", [service, ref] {
                         VideoCall(service, GUIManager::kSpecialPointsVideoOrder);
                         if (GameOverGUI* o = ref.get()) o->OnGetCoinButtonClick();
                     });
@@ -244,7 +242,7 @@ void BuildShop(GUIManager& gui, ShopGUI& shop, engine::Ref<Service> service) {
     MakeButton(panel, "BackButton", "OnBackButtonClick", {{100, 1810}, {120, 120}},
                IconLook(art::kIconBack), "", Bind(shop, &ShopGUI::OnBackButtonClick));
     gui.ShopVideoBtn =
-        &MakeButton(panel, "ShopVideoBtn", "CallVideo", {{540, 380}, {480, 120}}, PurpleLook(),
+        &MakeButton(panel, "ShopVideoBtn", "CallVideo", {{540, 380}, {480, 120}}, VideoLook(),
                     "看视频 +5星星",
                     [service] { VideoCall(service, GUIManager::kSpecialPointsVideoOrder); })
              .gameObject();
