@@ -171,17 +171,18 @@ Picture HitBurst() {
 }
 
 // White at the bottom fading out upwards: tinted with the sky's bottom colour over the
-// camera's top colour, it makes the two-colour sky.
+// camera's top colour, it makes the two-colour sky. It covers the lower 70 % of the view only
+// (1080 × 1344): above that it would be clear, and blending clear pixels over the whole
+// screen costs the software drawer about a third of the frame.
 Picture SkyFade() {
-    Canvas2D c(1080, 1920);
-    c.FillRect({0, 0, 1080, 1920}, Paint::Linear({0, 1920}, {0, 0},
-                                                 {{0, Hex(0xffffff, 1)},
-                                                  {0.35f, Hex(0xffffff, 0.75f)},
-                                                  {0.8f, Hex(0xffffff, 0.1f)},
-                                                  {1, Hex(0xffffff, 0)}}));
-    for (int i = 0; i < 40; ++i) {
+    Canvas2D c(1080, 1344);
+    c.FillRect(
+        {0, 0, 1080, 1344},
+        Paint::Linear({0, 1344}, {0, 0},
+                      {{0, Hex(0xffffff, 1)}, {0.5f, Hex(0xffffff, 0.7f)}, {1, Hex(0xffffff, 0)}}));
+    for (int i = 0; i < 30; ++i) {
         const float x = static_cast<float>((i * 379) % 1080);
-        const float y = static_cast<float>((i * 211) % 1100);
+        const float y = static_cast<float>(300 + (i * 211) % 1000);
         c.FillCircle({x, y}, i % 4 == 0 ? 4.0f : 2.5f, Hex(0xffffff, 0.5f));
     }
     return c.ToPicture();

@@ -210,7 +210,8 @@ void BuildKeeperScene(engine::Scene& scene) {
 
     engine::GameObject& sky = scene.Create("AlphaFade");
     auto& fade =
-        Picture(sky, art::kSkyFade, {2 * kViewHalfWidth, 2 * kViewHalfHeight}, order::kSky);
+        Picture(sky, art::kSkyFade, {2 * kViewHalfWidth, 1.4f * kViewHalfHeight}, order::kSky);
+    sky.transform().setPosition({0, -0.3f * kViewHalfHeight, 0});
 
     engine::GameObject& planet = scene.Create("planet");
     // It sinks 2 units when a round starts, to rest over the top-left corner, clear of the
