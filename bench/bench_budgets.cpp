@@ -153,7 +153,11 @@ BENCHMARK_CAPTURE(Road, tumblor, "tumblor_road.jsonl")
     ->Name("road/tumblor")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-// Hub 1's six buttons: the games still in their placeholders, and the way back.
+BENCHMARK_CAPTURE(Road, keeper, "keeper_road.jsonl")
+    ->Name("road/keeper")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// Hub 1's six buttons: the games, those still in their placeholders too, and the way back.
 BENCHMARK_CAPTURE(Road, hub1_games, "hub1_games.jsonl")
     ->Name("road/hub1_games")
     ->Unit(benchmark::kMillisecond)
