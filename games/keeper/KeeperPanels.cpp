@@ -64,7 +64,7 @@ void VideoCall(engine::Ref<Service> service, int order) {
     if (Service* s = service.get()) s->CallVideo(order);
 }
 
-void BuildMainMenu(engine::GameObject& canvas, GUIManager& gui, MainMenuGUI& menu) {
+void BuildMainMenu(GUIManager& gui, MainMenuGUI& menu) {
     engine::GameObject& panel = menu.gameObject();
     MakeText(panel, "Title", {{540, 1600}, {900, 140}}, "守护者", 120, palette::kCream);
     MakeText(panel, "Subtitle", {{540, 1490}, {900, 70}}, "别让任何东西碰到小伙伴", textsize::kBody,
@@ -97,10 +97,9 @@ void BuildMainMenu(engine::GameObject& canvas, GUIManager& gui, MainMenuGUI& men
     auto& likeUs = like.gameObject().AddComponent<LikeUsButton>();
     if (engine::Transform* label = like.transform().Find("Label"))
         likeUs.descriptionText = label->gameObject().GetComponent<engine::Text>();
-    (void)canvas;
 }
 
-void BuildInGame(GUIManager& gui, InGameGUI& hud, StackManager& stack) {
+void BuildInGame(InGameGUI& hud, StackManager& stack) {
     engine::GameObject& panel = hud.gameObject();
     hud.scoreText =
         &MakeText(panel, "scoreText", {{540, 1690}, {600, 170}}, "0", 130, palette::kCream);
@@ -128,7 +127,6 @@ void BuildInGame(GUIManager& gui, InGameGUI& hud, StackManager& stack) {
     };
     pop.AddClip(std::move(clip));
     stack.scoreAnimation = &pop;
-    (void)gui;
 }
 
 void SoundToggle(engine::GameObject& parent, UiBox box, engine::Ref<engine::Image>& image,
@@ -275,11 +273,11 @@ engine::GameObject& BuildPanels(engine::Scene& scene, Service& service, StackMan
 
     auto& menu = MakeGroup(canvas, "MainMenuGUI", kFullScreen).AddComponent<MainMenuGUI>();
     gui.mainMenuGUI = &menu;
-    BuildMainMenu(canvas, gui, menu);
+    BuildMainMenu(gui, menu);
 
     auto& hud = Panel(canvas, "InGameGUI").AddComponent<InGameGUI>();
     gui.inGameGUI = &hud;
-    BuildInGame(gui, hud, stack);
+    BuildInGame(hud, stack);
 
     auto& over = Panel(canvas, "GameOverGUI").AddComponent<GameOverGUI>();
     gui.gameOverGUI = &over;

@@ -28,9 +28,12 @@ void ObstacleSpawnerManager::SpawnItems(int itemValue, const engine::Template& i
     }
     for (int i = 0; i < itemValue; ++i) {
         engine::GameObject& copy = engine::Instantiate(item, &transform());
-        if (Obstacle* obstacle = copy.GetComponent<Obstacle>())
+        if (Obstacle* obstacle = copy.GetComponent<Obstacle>()) {
+            // Hidden and placed at once: 70 copies left to their own start would stand visible
+            // on top of each other at the spawner for the frame's physics step.
+            obstacle->Setup();
             listToUse.push_back(obstacle);
-        else
+        } else
             engine::log::Warn("keeper: the copy '{}' has no Obstacle", copy.name());
     }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 c77c7bf8efa97a56";
+constexpr const char* kPinned = "digest 600 1d0589913d05eea9";
 
 TEST(KeeperRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "keeper-replay"));
