@@ -1,7 +1,8 @@
 // The keeper scene's panels on the canvas "GUIs", each a full-screen group named after its
 // class. Layout in canvas pixels (1080 × 1920, origin bottom-left): the character sits at
-// y 346 and the keeper starts at y 730, so the menus keep their buttons above y 520 and the
-// round's display keeps to the top 250 pixels.
+// y 346 and the keeper starts at y 730, so the menus keep their buttons above y 490 and the
+// round's display keeps to the top 250 pixels. The main menu leaves the band around y 900 free
+// of buttons: a tap there reaches the keeper (taps reach the game too) and nothing else.
 #include "engine/core/GameObject.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
@@ -78,16 +79,16 @@ void BuildMainMenu(GUIManager& gui, MainMenuGUI& menu) {
     hint.gameObject().AddComponent<FadeText>();
     MakeButton(panel, "PlayButton", "OnPlayButtonClick", {{540, 1040}, {560, 160}},
                Look(GreenButton()), "开始游戏", Bind(menu, &MainMenuGUI::OnPlayButtonClick));
-    MakeButton(panel, "ShopButton", "OnShopButtonClick", {{540, 865}, {480, 140}},
+    MakeButton(panel, "ShopButton", "OnShopButtonClick", {{540, 825}, {480, 130}},
                Look(GoldButton()), "皮肤商店", Bind(menu, &MainMenuGUI::OnShopButtonClick));
-    MakeButton(panel, "RateButton", "OnRateButtonClick", {{540, 700}, {480, 130}},
+    MakeButton(panel, "RateButton", "OnRateButtonClick", {{540, 680}, {480, 120}},
                Look(BlueButton()), "给游戏评分", Bind(menu, &MainMenuGUI::OnRateButtonClick));
     MakeButton(panel, "BackButton", "OnBackMainButtonClick", {{100, 1810}, {120, 120}},
                IconLook(art::kIconBack), "", Bind(menu, &MainMenuGUI::OnBackMainButtonClick));
     // The bridge calls of these two are wired by the GUI manager when it starts.
-    gui.VideoBtn = &MakeButton(panel, "VideoBtn", "CallVideo", {{290, 555}, {420, 120}},
+    gui.VideoBtn = &MakeButton(panel, "VideoBtn", "CallVideo", {{290, 545}, {420, 110}},
                                VideoLook(), "看视频 +500金币", [] {});
-    gui.CommentBtn = &MakeButton(panel, "CommentBtn", "CallComment", {{790, 555}, {420, 120}},
+    gui.CommentBtn = &MakeButton(panel, "CommentBtn", "CallComment", {{790, 545}, {420, 110}},
                                  Look(GoldButton()), "好评 +5000金币", [] {});
     engine::Button& like = MakeButton(panel, "LikeUsButton", "LikePage", {{900, 1810}, {300, 110}},
                                       Look(BlueButton()), "关注我们", [] {
