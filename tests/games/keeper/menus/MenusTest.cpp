@@ -2,12 +2,15 @@
 // adverts, pause and tutorial time, the sound switch, the rating timer and the way back.
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "engine/host/GameService.h"
 #include "engine/input/KeyCode.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "games/keeper/CharacterHitManager.h"
 #include "games/keeper/KeeperArt.h"
+#include "games/keeper/Leaderboard.h"
+#include "games/keeper/RateManager.h"
 #include "games/keeper/RateUsPopup.h"
 #include "shell/Service.h"
 #include "tests/games/keeper/KeeperPlay.h"
@@ -88,6 +91,28 @@ TEST_F(KeeperMenus, TheHostsButtonsShowByTheirSwitchesAndAskForTheirOrders) {
     EXPECT_EQ(ScoreHandler::instance->specialPoints, before + 5);
     GameEventsCollection::instance->IncreasePoint(1);
     EXPECT_EQ(engine::Prefs::GetInt("SPECIALPOINTS"), before + 6);
+}
+
+TEST_F(KeeperMenus, RatingAndLikingOpenTheirPagesAndTheLeaderboardSignsIn) {
+    Open();
+    EXPECT_TRUE(Leaderboard::instance->isLogged) << "signed in on the next frame";
+    app.TakeCalls();
+    app.Press("OnRateButtonClick");
+    auto pages = CallsOf("openURL");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(pages[0].args.at(0)),
+              RateManager::instance->androidAppStoreUrl);
+    app.Press("LikePage");
+    EXPECT_EQ(CallsOf("openURL").size(), 1u);
+    EXPECT_TRUE(Shown("GUIs/MainMenuGUI/LikeUsButton"));
+    app.Seconds(2.1f);
+    EXPECT_EQ(engine::Prefs::GetInt("FACEBOOKLIKED"), 1);
+    EXPECT_FALSE(Shown("GUIs/MainMenuGUI/LikeUsButton")) << "liked: the button goes";
+    // A refused sign-in is kept too.
+    engine::GameService::SetRefuse(true);
+    Open();
+    app.Frames(1);
+    EXPECT_FALSE(Leaderboard::instance->isLogged);
 }
 
 TEST_F(KeeperMenus, WithoutTheSwitchesTheHostsButtonsStayHidden) {
