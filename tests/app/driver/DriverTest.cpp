@@ -2,6 +2,10 @@
 // buttons of one action (the later one on top), a hidden panel with a text, and a persistent
 // object — so each command's answer can be told exactly.
 #include "app/Driver.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -219,6 +223,22 @@ TEST_F(DriverTest, SetPrefThenPrefsAndQuitEndsTheRun) {
     EXPECT_FALSE(driver.Handle(R"({"cmd":"quit"})"));
     EXPECT_TRUE(driver.quitRequested());
     EXPECT_EQ(written.str(), "{\"ok\":true}\n");
+}
+
+TEST_F(DriverTest, GlobalsReportWhatOutlivesScenes) {
+    const engine::Vector2 gravity = engine::Physics2D::gravity();
+    engine::Physics2D::setGravity({0, -4.5f});
+    engine::Time::setTimeScale(0);
+    engine::AudioListener::setVolume(0.5f);
+    engine::Input::multiTouchEnabled = false;
+    const json a = Ask({{"cmd", "globals"}});
+    engine::Physics2D::setGravity(gravity);
+    engine::AudioListener::setVolume(1);
+    engine::Input::multiTouchEnabled = true;
+    EXPECT_EQ(a["timeScale"], 0.0);
+    EXPECT_EQ(a["gravity2d"], (json{0.0, -4.5}));
+    EXPECT_EQ(a["listenerVolume"], 0.5);
+    EXPECT_EQ(a["multiTouch"], false);
 }
 
 TEST_F(DriverTest, UntilRunsFramesTillTheObjectMeetsTheCondition) {
