@@ -52,10 +52,6 @@ void GUIManager::ShowGameOverGUI() {
     Show(gameOverGUI.get(), true);
 }
 
-void GUIManager::HideGameOverGUI() {
-    Show(gameOverGUI.get(), false);
-}
-
 void GUIManager::ShowMainMenuGUI() {
     if (VantrelGameManager* round = VantrelGameManager::instance.get())
         round->gameState = GameState::menu;
@@ -79,14 +75,6 @@ void GUIManager::ShowPauseGUI() {
 
 void GUIManager::ShowTutorialGUI() {
     if (TutorialGUI* tutorial = tutorialGUI.get()) tutorial->Activate();
-}
-
-void GUIManager::HideTutorialGUI() {
-    if (TutorialGUI* tutorial = tutorialGUI.get()) tutorial->Deactivate();
-}
-
-void GUIManager::ShowOneMoreChanceGUI() {
-    Show(oneMoreChanceGUI.get(), true);
 }
 
 void GUIManager::HideOneMoreChanceGUI() {

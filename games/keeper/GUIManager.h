@@ -39,14 +39,11 @@ public:
     void ShowInGameGUI();
     // The interstitial advert (unless there is no host), then the game-over panel.
     void ShowGameOverGUI();
-    void HideGameOverGUI();
     void ShowMainMenuGUI();
     void HideMainMenuGUI();
     void ShowShopGUI();
     void ShowPauseGUI();
     void ShowTutorialGUI();
-    void HideTutorialGUI();
-    void ShowOneMoreChanceGUI();
     void HideOneMoreChanceGUI();
 
     // The rewarded video of the main menu, and the shop's, which grants 5 special points.

@@ -2,12 +2,10 @@
 // game-over button would end the round at once.
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 
 class OneMoreChanceGUI : public engine::Component {
 public:
-    void Activate() { gameObject().SetActive(true); }
-    void Deactivate() { gameObject().SetActive(false); }
     void OnOneMoreChanceButtonClick();
     void OnGameOverButtonClick();
 };

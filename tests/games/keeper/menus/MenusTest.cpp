@@ -238,16 +238,7 @@ TEST_F(KeeperMenus, ARoundAskedForAgainInOneVisitStartsOnAFreshLoad) {
     EXPECT_FALSE(CharacterHitManager::instance->hasBeenHit);
     EXPECT_EQ(engine::Prefs::GetInt("NUMBEROFGAMES"), 2);
     // And the new round drops things.
-    EXPECT_TRUE(app.RunUntil(
-        [this] {
-            return Spawner().transform().childCount() < Spawner().squares + Spawner().circles +
-                                                            Spawner().rotators + Spawner().arrows +
-                                                            Spawner().sticks + Spawner().longs ||
-                   Count("Square(Clone)") + Count("Circle(Clone)") + Count("Arrow(Clone)") +
-                           Count("Long(Clone)") + Count("Rotator(Clone)") + Count("Stick(Clone)") >
-                       0;
-        },
-        5));
+    EXPECT_TRUE(app.RunUntil([] { return !engine::FindObjectsOfType<Obstacle>().empty(); }, 5));
 }
 
 TEST_F(KeeperMenus, BackGoesToTheHubFromTheMenuAndReloadsFromTheGameOverPanel) {
