@@ -241,6 +241,19 @@ TEST_F(KeeperMenus, ARoundAskedForAgainInOneVisitStartsOnAFreshLoad) {
     EXPECT_TRUE(app.RunUntil([] { return !engine::FindObjectsOfType<Obstacle>().empty(); }, 5));
 }
 
+TEST_F(KeeperMenus, BothPlayButtonsOfTheGameOverPanelLoadTheSceneAfresh) {
+    for (const char* action : {"OnPlayButtonClick", "OnPlayGameButtonClick"}) {
+        StartRound();
+        EndRound();
+        PressOnPanel(action);
+        app.Frames(1);
+        EXPECT_FALSE(CharacterHitManager::instance->hasBeenHit) << action << ": a fresh scene";
+        EXPECT_TRUE(Shown("GUIs/MainMenuGUI"));
+        EXPECT_FALSE(Shown("GUIs/GameOverGUI"));
+        EXPECT_EQ(State(), GameState::menu);
+    }
+}
+
 TEST_F(KeeperMenus, BackGoesToTheHubFromTheMenuAndReloadsFromTheGameOverPanel) {
     StartRound();
     EndRound();
