@@ -219,7 +219,7 @@ void BuildKeeperScene(engine::Scene& scene) {
     planet.transform().setPosition({-1.35f, kViewHalfHeight + 2.3f, 1});
     Picture(planet, art::kPlanet, {2.5f, 2.5f}, order::kPlanet);
 
-    engine::GameObject& flash = scene.Create("Flash");
+    engine::GameObject& flash = scene.Create("flash");
     Picture(flash, art::kFlash, {2 * kViewHalfWidth, 2 * kViewHalfHeight}, order::kFlash)
         .setColor(engine::Color::Hex(0xffffff, 0.85f));
     flash.SetActive(false);

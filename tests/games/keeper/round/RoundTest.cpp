@@ -155,12 +155,12 @@ TEST_F(KeeperRound, AnArrowThatReachesTheCharacterEndsTheRoundWithoutAPoint) {
     ASSERT_TRUE(app.RunUntil([&] { return State() == GameState::gameover; }, 4.5f));
     EXPECT_EQ(Score(), 0);
     EXPECT_TRUE(CharacterHitManager::instance->hasBeenHit);
-    EXPECT_TRUE(Shown("Flash"));
+    EXPECT_TRUE(Shown("flash"));
     EXPECT_FALSE(Shown("ObstacleSpawner"));
     // The game-over panel a second later, the flash gone within half a second.
     app.Seconds(1.05f);
     EXPECT_TRUE(Shown("GUIs/GameOverGUI"));
-    EXPECT_FALSE(Shown("Flash"));
+    EXPECT_FALSE(Shown("flash"));
     EXPECT_FALSE(Shown("GUIs/InGameGUI"));
 }
 
