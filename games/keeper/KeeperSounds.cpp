@@ -60,9 +60,8 @@ engine::AudioClipRef StarChime() {
 
 void RegisterKeeperSounds() {
     if (engine::AudioClips::Has(kButton)) return;
-    engine::AudioClips::Register(Button());
-    engine::AudioClips::Register(Death());
-    engine::AudioClips::Register(StarChime());
+    engine::AudioClips::RegisterInBackground(
+        {{kButton, Button}, {kDeath, Death}, {kStar, StarChime}});
 }
 
 }  // namespace keeper::sound

@@ -8,7 +8,8 @@ inline constexpr const char* kButton = "keeper/button";
 inline constexpr const char* kDeath = "keeper/death";
 inline constexpr const char* kStar = "keeper/star";
 
-// Renders and registers them unless they already are.
+// Registers them to be made on a thread of their own, unless they already are; the scene asks
+// for them while it is built, so any wait falls in the load.
 void RegisterKeeperSounds();
 
 }  // namespace keeper::sound
