@@ -19,8 +19,14 @@ void GraphicsManager::SpawnPlusOneEffect(const engine::Vector3& pos) {
 
 void GraphicsManager::Paint(const BgColorTemplate& from, const BgColorTemplate& to, float p) {
     p = std::min(p, 1.0f);
-    if (engine::SpriteRenderer* fade = AlphaFade.get())
-        fade->setColor(engine::Color::Lerp(from.colorBottom, to.colorBottom, p));
+    // The fading sprite and the pieces under it (an opaque one is cheaper to draw than a
+    // blended one) take the bottom colour together.
+    if (engine::SpriteRenderer* fade = AlphaFade.get()) {
+        const engine::Color bottom = engine::Color::Lerp(from.colorBottom, to.colorBottom, p);
+        for (engine::SpriteRenderer* piece :
+             fade->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+            piece->setColor(bottom);
+    }
     if (engine::Camera* camera = engine::Camera::main())
         camera->setBackgroundColor(engine::Color::Lerp(from.colorTop, to.colorTop, p));
 }

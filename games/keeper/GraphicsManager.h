@@ -23,7 +23,7 @@ public:
     engine::Template specialArrowParticle;
     engine::Template plusOneEffect;
     std::vector<BgColorTemplate> colorTemplates;
-    engine::Ref<engine::SpriteRenderer> AlphaFade;
+    engine::Ref<engine::SpriteRenderer> AlphaFade;  // tinted with the pictures below it
     float changeBGTimer = 5;
     float bgLerperTime = 10;
 

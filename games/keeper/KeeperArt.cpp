@@ -170,21 +170,29 @@ Picture HitBurst() {
     return c.ToPicture();
 }
 
-// White at the bottom fading out upwards: tinted with the sky's bottom colour over the
-// camera's top colour, it makes the two-colour sky. It covers the lower 70 % of the view only
-// (1080 × 1344): above that it would be clear, and blending clear pixels over the whole
-// screen costs the software drawer about a third of the frame.
+// The sky's fading band: white at the bottom fading out upwards (1080 × 576, 30 % of the
+// view's height). Tinted with the sky's bottom colour over the camera's top colour, and laid
+// over an opaque piece of that colour under it (tinted the same), it
+// makes the two-colour sky: only the band is blended, and blending the whole lower screen
+// cost the software drawer a third of the frame.
 Picture SkyFade() {
-    Canvas2D c(1080, 1344);
-    c.FillRect(
-        {0, 0, 1080, 1344},
-        Paint::Linear({0, 1344}, {0, 0},
-                      {{0, Hex(0xffffff, 1)}, {0.5f, Hex(0xffffff, 0.7f)}, {1, Hex(0xffffff, 0)}}));
-    for (int i = 0; i < 30; ++i) {
+    Canvas2D c(1080, 576);
+    c.FillRect({0, 0, 1080, 576},
+               Paint::Linear(
+                   {0, 576}, {0, 0},
+                   {{0, Hex(0xffffff, 1)}, {0.45f, Hex(0xffffff, 0.6f)}, {1, Hex(0xffffff, 0)}}));
+    for (int i = 0; i < 16; ++i) {
         const float x = static_cast<float>((i * 379) % 1080);
-        const float y = static_cast<float>(300 + (i * 211) % 1000);
+        const float y = static_cast<float>(60 + (i * 211) % 480);
         c.FillCircle({x, y}, i % 4 == 0 ? 4.0f : 2.5f, Hex(0xffffff, 0.5f));
     }
+    return c.ToPicture();
+}
+
+// The opaque piece under the fading band, drawn at its own size: a plain copy, no blending.
+Picture SkyBase() {
+    Canvas2D c(1080, 768);
+    c.FillRect({0, 0, 1080, 768}, Hex(0xffffff));
     return c.ToPicture();
 }
 
@@ -243,6 +251,7 @@ void RegisterKeeperArt() {
     engine::art::Register(kHalo, Halo);
     engine::art::Register(kHitBurst, HitBurst);
     engine::art::Register(kSkyFade, SkyFade);
+    engine::art::Register(kSkyBase, SkyBase);
     engine::art::Register(kPlanet, Planet);
     engine::art::Register(kFlash, Flash);
     RegisterCharacterArt();

@@ -32,6 +32,7 @@ inline constexpr const char* kHalo = "keeper/halo";
 inline constexpr const char* kBlink = "keeper/blink";
 inline constexpr const char* kHitBurst = "keeper/hit_burst";
 inline constexpr const char* kSkyFade = "keeper/sky_fade";
+inline constexpr const char* kSkyBase = "keeper/sky_base";
 inline constexpr const char* kPlanet = "keeper/planet";
 inline constexpr const char* kFlash = "keeper/flash";
 inline constexpr const char* kIconPause = "keeper/icon_pause";

@@ -208,10 +208,14 @@ void BuildKeeperScene(engine::Scene& scene) {
     auto& camera = *cameraObject.GetComponent<engine::Camera>();
     camera.setCullingMask(engine::Layers::kAll & ~engine::Layers::Mask(kShopLayer));
 
+    // The sky's bottom colour: a fading band from y -1 to 2 over an opaque piece below it, both
+    // tinted by the graphics manager.
     engine::GameObject& sky = scene.Create("AlphaFade");
-    auto& fade =
-        Picture(sky, art::kSkyFade, {2 * kViewHalfWidth, 1.4f * kViewHalfHeight}, order::kSky);
-    sky.transform().setPosition({0, -0.3f * kViewHalfHeight, 0});
+    sky.transform().setPosition({0, 0.5f, 0});
+    auto& fade = Picture(sky, art::kSkyFade, {2 * kViewHalfWidth, 3}, order::kSky);
+    engine::GameObject& below = sky.CreateChild("Below");
+    below.transform().setLocalPosition({0, -3.5f, 0});
+    Picture(below, art::kSkyBase, {2 * kViewHalfWidth, 4}, order::kSky);
 
     engine::GameObject& planet = scene.Create("planet");
     // It sinks 2 units when a round starts, to rest over the top-left corner, clear of the
