@@ -1,5 +1,7 @@
 #include "app/AllScenes.h"
 
+#include "games/crowd/CrowdScenes.h"
+#include "games/crowd/CrowdState.h"
 #include "games/keeper/KeeperScenes.h"
 #include "games/keeper/KeeperState.h"
 #include "games/knife/KnifeScenes.h"
@@ -19,6 +21,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterSnowballScenes(engine);
     RegisterTumblorScenes(engine);
     RegisterKeeperScenes(engine);
+    RegisterCrowdScenes(engine);
     // Whatever a hub opens that no game has registered yet gets a placeholder.
     RegisterPlaceholderScenes(engine);
 }
@@ -29,6 +32,7 @@ void ResetAllState() {
     ResetSnowballState();
     ResetTumblorState();
     ResetKeeperState();
+    ResetCrowdState();
 }
 
 }  // namespace arcade

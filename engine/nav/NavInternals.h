@@ -17,9 +17,6 @@ struct DetourDeleter {
 
 // Poly flag every walkable polygon gets (Detour starts them at 0, which no filter includes).
 inline constexpr unsigned short kWalkFlag = 1;
-// [Limit: 256 agents a navmesh] DetourCrowd allocates its agent pool once, when the scene's
-// navmesh is built; an agent enabled beyond it logs "the crowd is full" and stands still.
-inline constexpr int kMaxAgents = 256;
 
 struct NavMesh::Internals {
     std::unique_ptr<dtNavMesh, DetourDeleter> mesh;

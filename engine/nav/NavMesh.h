@@ -26,6 +26,9 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;
     float agentSlope = 45;  // degrees
     float cellSize = 0.2f;
+    // Agents the crowd holds. DetourCrowd allocates its pool once, when the mesh is built; an
+    // agent enabled beyond it logs "the crowd is full" and stands still. At least 1.
+    int maxAgents = 256;
 };
 
 class NavMesh : public SceneSystem {

@@ -10,6 +10,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -162,7 +163,7 @@ bool NavMesh::BuildFrom(Scene& scene, const NavMeshBuildSettings& st) {
     std::unique_ptr<dtNavMeshQuery, DetourDeleter> query(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, DetourDeleter> crowd(dtAllocCrowd());
     if (!query || dtStatusFailed(query->init(mesh.get(), 2048)) || !crowd ||
-        !crowd->init(kMaxAgents, st.agentRadius * 4, mesh.get()))
+        !crowd->init(std::max(1, st.maxAgents), st.agentRadius * 4, mesh.get()))
         return false;
     crowd->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
     in_->mesh = std::move(mesh);

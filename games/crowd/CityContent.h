@@ -1,0 +1,90 @@
+// CityContent: the crowd game's tuning and its town, in one place — the round's numbers, the ten
+// groups, and the city's streets, blocks, trees, cars, nodes and street followers, laid out by
+// one deterministic function.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace city {
+
+// ---- the round
+inline constexpr float kFixedStep = 1.0f / 60;  // one physics step a frame
+inline constexpr int kGroups = 10;
+// Followers the player starts with (before "followNum" and the bonus video).
+inline constexpr int kPlayerFollowerCount = 3;
+// Spawns stop once more than this many followers have started, street followers included: about
+// three free ones for each group once the streets are gathered.
+inline constexpr int kGlobalFollowersLimit = 70;
+inline constexpr int kStartingPeopleCount = 5;
+inline constexpr int kStreetFollowers = 36;
+// Agents the crowd holds; Play never makes more starting followers than leaves room for the
+// leaders and every follower the spawns may still add.
+inline constexpr int kCrowdCapacity = 320;
+inline constexpr float kPlayerSpeed = 6;                  // m/s, PlayerMovement.speed
+inline constexpr float kLeaderSpeed = 5.4f;               // m/s: just slower than the player
+inline constexpr float kLeaderAccel = 10;                 // m/s²
+inline constexpr int kScanArea = 22;                      // metres across the scan sphere grows to
+inline constexpr engine::Vector2 kRemapDistance{16, 30};  // camera height over 0..100 objects
+inline constexpr float kRoundSeconds = 60;
+
+// ---- layers
+inline constexpr int kGroundLayer = 8;
+inline constexpr int kBuildingLayer = 9;
+inline constexpr int kFreeLayer = 10;        // free followers
+inline constexpr int kLeaderLayer = 11;      // leaders and the player
+inline constexpr int kScanLayer = 12;        // the leaders' scan spheres
+inline constexpr int kFirstGroupLayer = 13;  // group k's followers: 13 + k
+
+// ---- the groups: scene names and looks (the eleventh colour is the fill look)
+struct GroupLook {
+    const char* name;
+    unsigned colour;
+};
+inline constexpr std::array<GroupLook, kGroups> kGroupLooks{{
+    {"我", 0xff6b5b},
+    {"红焰", 0xe63946},
+    {"橙风", 0xff9f1c},
+    {"金麦", 0xf4d35e},
+    {"青柠", 0x7bc950},
+    {"碧波", 0x2ec4b6},
+    {"天蓝", 0x3a86ff},
+    {"紫电", 0x8338ec},
+    {"粉樱", 0xff5d8f},
+    {"墨影", 0x3d405b},
+}};
+inline constexpr unsigned kFillColour = 0xf1faee;  // a bot group whose look the player took
+inline constexpr unsigned kFreeColour = 0x9aa0a8;  // free followers: grey
+
+// ---- the town (metres; x east, z north; the ground's top is y 0)
+inline constexpr float kHalf = 68;     // the ground reaches ±kHalf
+inline constexpr float kCell = 20;     // a block and its streets
+inline constexpr int kCells = 6;       // blocks a side
+inline constexpr float kStreet = 6;    // side streets
+inline constexpr float kAvenue = 10;   // the two avenues through the plaza
+inline constexpr float kAlley = 2.6f;  // between the buildings of a block
+
+struct Box {
+    engine::Vector3 centre;  // of the footprint, on the ground
+    engine::Vector3 size;    // width, height, depth
+    int style = 0;           // which facade
+};
+struct Layout {
+    std::vector<Box> buildings;
+    std::vector<Box> pavements;  // the raised kerbs under each block
+    std::vector<engine::Vector3> trees;
+    std::vector<Box> cars;  // size.y holds the heading in degrees
+    std::vector<engine::Vector3> nodes;
+    std::vector<engine::Vector3> streetFollowers;
+    int blocks = 0;
+};
+
+const Layout& Town();
+
+// Where the player starts: the south edge of the plaza, facing north.
+inline constexpr engine::Vector3 kPlayerStart{0, 0, -14};
+
+}  // namespace city
