@@ -128,4 +128,38 @@ Rect RectTransform::ScreenRect() const {
     return Rect::MinMax(glm::min(a, b), glm::max(a, b));
 }
 
+Vector2 RectTransform::ScreenPivot() const {
+    return Vector2(transform().position());
+}
+
+float RectTransform::ScreenAngle() const {
+    const Vector3 right = transform().rotation() * Vector3(1, 0, 0);
+    if (std::abs(right.x) < 1e-6f && std::abs(right.y) < 1e-6f) return 0;
+    return std::atan2(right.y, right.x) * math::kRad2Deg;
+}
+
+std::array<Vector2, 4> RectTransform::ScreenCorners() const {
+    const Rect r = ScreenRect();
+    std::array<Vector2, 4> c{r.min(), Vector2(r.xMax(), r.y), r.max(), Vector2(r.x, r.yMax())};
+    const float degrees = ScreenAngle();
+    if (degrees == 0) return c;
+    const Vector2 pivot = ScreenPivot();
+    const float a = degrees * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+    for (Vector2& p : c) {
+        const Vector2 d = p - pivot;
+        p = pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
+    }
+    return c;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    const float degrees = ScreenAngle();
+    if (degrees == 0) return ScreenRect().Contains(screen);
+    // Turn the point back by the element's turn and test it against the upright rect.
+    const Vector2 pivot = ScreenPivot();
+    const float a = -degrees * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+    const Vector2 d = screen - pivot;
+    return ScreenRect().Contains(pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y));
+}
+
 }  // namespace engine

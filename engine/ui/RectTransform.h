@@ -12,6 +12,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
+#include <array>
+
 namespace engine {
 
 class RectTransform final : public Component {
@@ -45,8 +47,18 @@ public:
     // The rect this element is laid out against, in the parent's space.
     Rect ParentRect() const;
     // The rect on the screen, after the Transform's world position and lossy scale (a pulse
-    // that scales a button grows its hit area). Rotation is not taken into account.
+    // that scales a button grows its hit area), before any turn: an element turned about z is
+    // this rect turned by ScreenAngle() round its pivot.
     Rect ScreenRect() const;
+    // The element's turn about z on the screen, degrees counter-clockwise (0 when upright).
+    float ScreenAngle() const;
+    // The pivot on the screen: the point it turns round.
+    Vector2 ScreenPivot() const;
+    // The screen rect's corners turned round the pivot: bottom-left, bottom-right, top-right,
+    // top-left of the unturned element.
+    std::array<Vector2, 4> ScreenCorners() const;
+    // Whether a screen point lies on the element as it is turned.
+    bool ContainsScreenPoint(Vector2 screen) const;
 
 private:
     // Where anchoredPosition (0, 0) puts the pivot, in the parent's space.

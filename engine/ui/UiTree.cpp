@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -36,17 +37,26 @@ void VisitUi(const Engine& engine, const Visitor& visit) {
     for (Canvas* canvas : roots) Walk(canvas->gameObject(), std::nullopt, visit);
 }
 
+bool UiElement::Covers(Vector2 screen) const {
+    if (angle == 0) return screenRect.Contains(screen);
+    const float a = -angle * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+    const Vector2 d = screen - pivot;
+    return screenRect.Contains(pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y));
+}
+
 std::vector<UiElement> CollectUi(const Engine& engine) {
     std::vector<UiElement> out;
     VisitUi(engine, [&](GameObject& object, const std::optional<Rect>& clip) {
         const auto graphics = object.GetComponents<Graphic>();
         if (graphics.empty()) return;
         const FadeGroup::Effect group = FadeGroup::At(object);
-        const Rect rect = RectTransform::Of(object).ScreenRect();
+        const RectTransform& rt = RectTransform::Of(object);
+        const Rect rect = rt.ScreenRect();
+        const float angle = rt.ScreenAngle();
         for (Graphic* g : graphics) {
             if (!g->enabled()) continue;
             out.push_back({g, rect, clip, g->color.a * group.alpha, group.interactable,
-                           g->raycastTarget && group.blocksRaycasts});
+                           g->raycastTarget && group.blocksRaycasts, angle, rt.ScreenPivot()});
         }
     });
     return out;

@@ -29,10 +29,16 @@ struct UiElement {
     bool interactable = true;  // no fade group above forbids interaction
     // A hit can stop here: raycastTarget on, and every fade group above blocks raycasts.
     bool raycastable = true;
+    // The element's turn about z round its pivot (degrees counter-clockwise); screenRect is the
+    // unturned rect.
+    float angle = 0;
+    Vector2 pivot{0};
 
     bool Hit(Vector2 screen) const {
-        return raycastable && screenRect.Contains(screen) && (!clip || clip->Contains(screen));
+        return raycastable && Covers(screen) && (!clip || clip->Contains(screen));
     }
+    // The point lies on the element as it is turned.
+    bool Covers(Vector2 screen) const;
 };
 
 // Every enabled graphic in draw order.

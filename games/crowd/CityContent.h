@@ -54,7 +54,7 @@ inline constexpr std::array<GroupLook, kGroups> kGroupLooks{{
     {"天蓝", 0x3a86ff},
     {"紫电", 0x8338ec},
     {"粉樱", 0xff5d8f},
-    {"墨影", 0x3d405b},
+    {"可可", 0xb5651d},
 }};
 inline constexpr unsigned kFillColour = 0xf1faee;  // a bot group whose look the player took
 inline constexpr unsigned kFreeColour = 0x9aa0a8;  // free followers: grey

@@ -79,7 +79,7 @@ art::Picture Pill() {
     c.FillRoundedRect(body, art::Corners(40), art::Rgba::Hex(0xffffff));
     c.FillRoundedRect({14, 10, 212, 30}, art::Corners(15), art::Rgba::Hex(0xffffff, 0.35f));
     c.StrokeRoundedRect(body, art::Corners(40), 4, art::Rgba::Hex(0x000000, 0.25f));
-    c.FillCircle({48, 46}, 28, art::Rgba::Hex(0x1f1f24, 0.75f));
+    c.FillCircle({48, 46}, 26, art::Rgba::Hex(0xffffff, 0.55f));
     return c.ToPicture();
 }
 
@@ -137,6 +137,9 @@ void crowd_art::Register() {
         kCard, [] { return Card(960, 1240, art::Rgba::Hex(0x2a3f5f), art::Rgba::Hex(0x1b2838)); });
     art::Register(
         kRow, [] { return Card(820, 120, art::Rgba::Hex(0xfff6e0), art::Rgba::Hex(0xffe7bd)); });
+    art::Register(kHud, [] {
+        return Card(540, 280, art::Rgba::Hex(0x2a3f5f, 0.88f), art::Rgba::Hex(0x1b2838, 0.88f));
+    });
     art::Register(kTitle, Title);
     art::Register(kPad, Pad);
 }

@@ -15,6 +15,7 @@ inline constexpr const char* kPill = "crowd/pill";
 inline constexpr const char* kArrow = "crowd/arrow";
 inline constexpr const char* kCard = "crowd/card";
 inline constexpr const char* kRow = "crowd/row";
+inline constexpr const char* kHud = "crowd/hud";
 inline constexpr const char* kTitle = "crowd/title";
 inline constexpr const char* kPad = "crowd/pad";
 

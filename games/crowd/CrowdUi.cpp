@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/crowd/CityContent.h"
 #include "games/crowd/CrowdArt.h"
@@ -92,25 +93,27 @@ GameObject& BuildInGame(GameObject& canvas, GameTimer& timer) {
                           palette::kBrown);
     hud.timer = &timer;
     timer.timerText = hud.timeText;
-    MakeSliced(panel, "Board", {{290, 1640}, {540, 260}}, crowd_art::kRow, Color(1, 1, 1, 0.9f));
+    MakeDecor(panel, "Board", {{290, 1640}, {540, 280}}, crowd_art::kHud);
     for (int k = 0; k < 3; ++k)
         hud.lines[static_cast<size_t>(k)] =
-            &Label(panel, "Line" + std::to_string(k + 1), {{300, 1720.0f - 70 * k}, {480, 64}}, "",
-                   textsize::kCaption + 4, palette::kInk, TextAnchor::MiddleLeft);
-    Label(panel, "KillsLabel", {{880, 1700}, {300, 60}}, "最大团击败", textsize::kCaption,
-          palette::kInk);
-    hud.killsText =
-        &Label(panel, "KillsText", {{880, 1630}, {300, 80}}, "0", textsize::kNumber, palette::kInk);
+            &Label(panel, "Line" + std::to_string(k + 1), {{300, 1720.0f - 70 * k}, {460, 64}}, "",
+                   textsize::kCaption + 4, palette::kCream, TextAnchor::MiddleLeft);
+    MakeDecor(panel, "KillsCard", {{900, 1640}, {300, 280}}, crowd_art::kHud);
+    Label(panel, "KillsLabel", {{900, 1730}, {260, 50}}, "榜首击败", textsize::kCaption - 6,
+          palette::kCream);
+    hud.killsText = &Label(panel, "KillsText", {{900, 1672}, {260, 70}}, "0", textsize::kNumber,
+                           palette::kGold);
     MakeDecor(panel, "PadHint", {{540, 260}, {240, 240}}, crowd_art::kPad);
     Label(panel, "PadText", {{540, 100}, {700, 60}}, "按住拖动 改变方向", textsize::kCaption,
           palette::kCream);
 
+    // The ranking block under the kills: the top three in short.
     auto& ranking = panel.AddComponent<rankingUi>();
-    GameObject& block = MakeGroup(panel, "Ranking", {{900, 1480}, {320, 200}});
+    GameObject& block = MakeGroup(panel, "Ranking", {{900, 1570}, {280, 140}});
     for (int k = 0; k < 3; ++k)
         ranking.lines[static_cast<size_t>(k)] =
-            &Label(block, "Rank" + std::to_string(k + 1), {{900, 1540.0f - 56 * k}, {320, 52}}, "",
-                   textsize::kCaption - 6, palette::kInk, TextAnchor::MiddleRight);
+            &Label(block, "Rank" + std::to_string(k + 1), {{900, 1610.0f - 40 * k}, {270, 40}}, "",
+                   textsize::kCaption - 10, palette::kCream);
     return panel;
 }
 
@@ -164,21 +167,28 @@ void BuildMarkers(engine::Scene& scene) {
         GameObject& marker =
             MakeGroup(canvas, "Indicator " + std::to_string(k), {{540, 960}, {240, 200}});
         auto& indicator = marker.AddComponent<Indicator>();
-        GameObject& fixed = MakeGroup(marker, "Stational", {{540, 960}, {240, 96}});
-        engine::Image& pill = MakeDecor(fixed, "Pill", {{540, 960}, {200, 80}}, crowd_art::kPill);
-        indicator.onScreenText = &Label(fixed, "Count", {{500, 962}, {70, 60}}, "0",
-                                        textsize::kCaption, palette::kCream);
-        indicator.onScreenName = &Label(fixed, "Name", {{572, 962}, {130, 60}}, "",
-                                        textsize::kCaption - 8, palette::kInk);
+        GameObject& fixed = MakeGroup(marker, "Stational", {{540, 960}, {240, 130}});
+        // The name on a dark plate above the pill: it is drawn in the group colour, which the
+        // pill itself wears.
+        MakeDecor(fixed, "NamePlate", {{540, 1010}, {230, 48}}, crowd_art::kPill,
+                  Color::Hex(0x1b2838, 0.8f));
+        indicator.onScreenName = &Label(fixed, "Name", {{540, 1012}, {220, 44}}, "",
+                                        textsize::kCaption - 8, palette::kCream);
+        engine::Image& pill = MakeDecor(fixed, "Pill", {{540, 960}, {150, 60}}, crowd_art::kPill);
+        indicator.onScreenText =
+            &Label(fixed, "Count", {{560, 962}, {110, 56}}, "0", textsize::kCaption, palette::kInk);
+        // The arrow turns round a pivot below it, the pill's centre: upright it points up out of
+        // the pill, turned it points wherever the leader is.
         engine::Image& arrow =
-            MakeDecor(marker, "Arrow", {{540, 1060}, {60, 60}}, crowd_art::kArrow);
+            MakeDecor(marker, "Arrow", {{540, 960}, {56, 56}}, crowd_art::kArrow);
+        engine::RectTransform::Of(arrow.gameObject()).setPivot({0.5f, -0.8f});
         indicator.imageRenders = {&pill, &arrow};
         auto& place = marker.AddComponent<LocationIndicator>();
         place.UiStational = &fixed.transform();
         place.UiRotational = &arrow.transform();
-        place.offScreenPositionOffset = 0.86f;  // the whole pill stays on the screen
-        place.onScreenPositionOffset = {0, 60, 0};
-        place.onScreenPositionOffsetArrow = {0, -70, 0};
+        place.offScreenPositionOffset = 0.8f;  // the whole pill stays on the screen
+        place.onScreenPositionOffset = {0, 110, 0};
+        place.onScreenPositionOffsetArrow = {0, 0, 0};
         place.setEnabled(false);
         indicator.locationIndicator = &place;
         marker.SetActive(false);

@@ -27,6 +27,10 @@ void Indicator::setUpIndicator(const GroupRef& group) {
     for (const auto& image : imageRenders)
         if (engine::Image* i = image.get()) i->color = colour;
     if (engine::Text* name = onScreenName.get()) name->color = colour;
+    // The count sits on the pill: dark on a light colour, white on a dark one.
+    const float light = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+    if (engine::Text* count = onScreenText.get())
+        count->color = light > 0.55f ? engine::Color::Hex(0x1f1f24) : engine::Color::white;
     UpdateText();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/art/Art.h"
 
+#include <cmath>
+
 namespace engine::draw {
 namespace {
 
@@ -74,6 +76,27 @@ void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color
         borders = {static_cast<float>(picture.borderLeft), static_cast<float>(picture.borderBottom),
                    static_cast<float>(picture.borderRight), static_cast<float>(picture.borderTop)};
     CopySliced(renderer_, source, borders, r, screen);
+}
+
+void ImagePainter::DrawTurned(const Image& image, const Rect& rect, float degrees, Vector2 pivot,
+                              const Color& color, const ScreenSpace& screen) {
+    if (rect.empty()) return;
+    const float a = degrees * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+    const Vector2 corners[4] = {
+        rect.min(), {rect.xMax(), rect.y}, rect.max(), {rect.x, rect.yMax()}};
+    PictureTexture picture;
+    if (!image.sprite.empty()) picture = pictures_.Get(image.sprite);
+    if (picture) picture.PrepareGeometry(color.a);
+    static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const SDL_Color c = ToSdl(color);
+    vertices_.clear();
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 d = corners[i] - pivot;
+        const Vector2 p = pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
+        vertices_.push_back({screen.Point(p), c, kUv[i]});
+    }
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    SDL_RenderGeometry(renderer_, picture.texture, vertices_.data(), 4, indices_.data(), 6);
 }
 
 // Without a picture the shapes are filled, not copied: SDL's fills are several times faster

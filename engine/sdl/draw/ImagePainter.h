@@ -29,6 +29,10 @@ public:
         : renderer_(renderer), pictures_(pictures), shapes_(shapes), target_(target) {}
 
     void Draw(const Image& image, const Rect& rect, const Color& color, const ScreenSpace& screen);
+    // The image turned by `degrees` (counter-clockwise) round `pivot`: its whole picture (or its
+    // colour) mapped onto the turned rect.
+    void DrawTurned(const Image& image, const Rect& rect, float degrees, Vector2 pivot,
+                    const Color& color, const ScreenSpace& screen);
 
 private:
     void DrawPlain(const Image& image, const Rect& rect, const Color& color,

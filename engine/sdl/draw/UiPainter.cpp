@@ -63,7 +63,10 @@ void UiPainter::Draw(const Engine& engine, const ScreenSpace& screen, float scal
         if (!Clip(e.clip, screen)) continue;
 
         if (const auto* image = dynamic_cast<const Image*>(g)) {
-            images_.Draw(*image, e.screenRect, color, screen);
+            if (e.angle != 0)
+                images_.DrawTurned(*image, e.screenRect, e.angle, e.pivot, color, screen);
+            else
+                images_.Draw(*image, e.screenRect, color, screen);
         } else if (const auto* text = dynamic_cast<const Text*>(g)) {
             const Rect end = texts_.Draw(*text, e.screenRect, color, screen, scale);
             if (caret) {
