@@ -1,5 +1,6 @@
 #include "games/crowd/CityContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -110,17 +111,17 @@ city::Layout MakeTown() {
     for (float sx : {-9.0f, 9.0f})
         for (float sz : {-9.0f, 9.0f}) town.nodes.push_back({sx, 0, sz});
 
-    // Followers wait half-way along the side streets, every other stretch.
-    int k = 0;
+    // Followers wait half-way along the side streets, spread evenly over all of them.
+    std::vector<Vector3> halfway;
     for (size_t l = 1; l + 1 < lines.size(); ++l)
         for (int i = 0; i < city::kCells; ++i) {
             const float c = CellCentre(i);
-            if (++k % 2) continue;
-            town.streetFollowers.push_back({c, 0, lines[l]});
-            town.streetFollowers.push_back({lines[l], 0, c + 2});
+            halfway.push_back({c, 0, lines[l]});
+            halfway.push_back({lines[l], 0, c + 2});
         }
-    town.streetFollowers.resize(
-        std::min(town.streetFollowers.size(), static_cast<size_t>(city::kStreetFollowers)));
+    const size_t wanted = std::min(halfway.size(), static_cast<size_t>(city::kStreetFollowers));
+    for (size_t i = 0; i < wanted; ++i)
+        town.streetFollowers.push_back(halfway[i * halfway.size() / wanted]);
 
     // Trees: a ring round the fountain and a row along the ring road's outer edge.
     for (int t = 0; t < 8; ++t) {
