@@ -31,6 +31,10 @@ bool Renderer::isVisible() const {
     return visible_;
 }
 
+void Renderer::OnDestroy() {
+    if (visible_) detail::TellInvisible(*this);
+}
+
 void Renderer::setSortingLayerName(std::string name) {
     if (!name.empty() && !SortingLayers::Exists(name))
         log::Warn("renderer on '{}': no sorting layer '{}' yet; it draws in Default until there is",

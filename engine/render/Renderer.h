@@ -14,7 +14,8 @@ class Renderer;
 void UpdateVisibility(Engine& engine);
 namespace detail {
 bool SeenInLastPass(const Renderer& renderer);
-}
+void TellInvisible(Renderer& renderer);
+}  // namespace detail
 
 enum class RendererKind { Sprite, Mesh, Trail, Particles };
 
@@ -32,6 +33,10 @@ public:
     // Seen by at least one enabled camera in the last UpdateVisibility; false until then.
     // The first call enrols the renderer in the visibility test of every later pass.
     bool isVisible() const;
+    // A renderer that goes while visible (destroyed with its object, alone, or as its scene
+    // unloads) tells its object's components OnBecameInvisible first, so counts of what is in
+    // view come down again.
+    void OnDestroy() override;
 
     // Order within the sorting layer: higher draws over lower.
     int sortingOrder() const { return sortingOrder_; }
@@ -47,6 +52,7 @@ protected:
 private:
     friend void UpdateVisibility(Engine& engine);
     friend bool detail::SeenInLastPass(const Renderer& renderer);
+    friend void detail::TellInvisible(Renderer& renderer);
 
     RendererKind kind_;
     mutable bool visible_ = false;

@@ -104,6 +104,12 @@ bool detail::SeenInLastPass(const Renderer& r) {
     return last && last->pass > r.madeAfterPass_ && Seen(r, last->culls);
 }
 
+void detail::TellInvisible(Renderer& r) {
+    r.visible_ = false;
+    std::vector<Ref<Component>> targets;
+    Tell(r.gameObject(), false, targets);
+}
+
 void UpdateVisibility(Engine& engine) {
     Scratch& s = scratch();
     const uint64_t pass = ++s.passes;

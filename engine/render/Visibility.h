@@ -31,6 +31,8 @@ uint64_t VisibilityPassCount();
 // What the last pass of the renderer's engine would have decided of it as it is now; false
 // when no pass ran since the renderer was made.
 bool SeenInLastPass(const Renderer& renderer);
+// Tells the renderer's object that it is no longer seen (it is going away).
+void TellInvisible(Renderer& renderer);
 }  // namespace detail
 
 }  // namespace engine

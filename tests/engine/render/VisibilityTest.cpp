@@ -92,6 +92,30 @@ TEST(Visibility, EachWayOfSwitchingARendererOffMakesItInvisible) {
     }
 }
 
+TEST(Visibility, ARendererThatGoesWhileVisibleSaysSoFirst) {
+    struct Case {
+        const char* what;
+        std::function<void(VisibilityScene&, SpriteRenderer&)> act;
+    };
+    const Case cases[] = {
+        {"object destroyed", [](VisibilityScene&, SpriteRenderer& r) { Destroy(r.gameObject()); }},
+        {"renderer destroyed", [](VisibilityScene&, SpriteRenderer& r) { Destroy(r); }},
+        {"object destroyed at once",
+         [](VisibilityScene&, SpriteRenderer& r) { DestroyImmediate(r.gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VisibilityScene s;
+        SpriteRenderer& r = s.Sprite("ball", {0, 0, 0});
+        s.Sprite("unseen", {9, 0, 0});
+        EXPECT_EQ(s.Frame(), Lines{"ball visible"});
+        s.lines.clear();
+        c.act(s, r);
+        s.engine.Frame(kFrame);
+        EXPECT_EQ(s.lines, Lines{"ball invisible"});
+    }
+}
+
 TEST(Visibility, AnyCameraThatSeesTheLayerIsEnough) {
     VisibilityScene s;
     s.camera.setCullingMask(Layers::Mask(Layers::kDefault));
@@ -159,7 +183,9 @@ TEST(Visibility, HandlersMayDestroyAndCreateRenderersWhileBeingTold) {
     s.Sprite("first", {0, 0, 0}).gameObject().AddComponent<Popper>();
     s.Sprite("second", {1, 0, 0}).gameObject().AddComponent<Popper>();
     s.Sprite("third", {-1, 0, 0});
-    EXPECT_EQ(s.Frame(), (Lines{"first visible", "second visible", "third visible"}));
+    // Each popper goes while visible, so it says it is no longer seen as it goes.
+    EXPECT_EQ(s.Frame(), (Lines{"first visible", "first invisible", "second visible",
+                                "second invisible", "third visible"}));
     EXPECT_EQ(s.engine.Find("first"), nullptr);
     s.Frame();
     EXPECT_NE(s.engine.Find("spare"), nullptr);
