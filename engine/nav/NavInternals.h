@@ -17,6 +17,10 @@ struct DetourDeleter {
 
 // Poly flag every walkable polygon gets (Detour starts them at 0, which no filter includes).
 inline constexpr unsigned short kWalkFlag = 1;
+// The crowd's avoidance settings slots: High is Detour's default sampling (slot 0).
+inline constexpr unsigned char kAvoidHigh = 0;
+inline constexpr unsigned char kAvoidMedium = 1;
+inline constexpr unsigned char kAvoidLow = 2;
 
 struct NavMesh::Internals {
     std::unique_ptr<dtNavMesh, DetourDeleter> mesh;

@@ -5,6 +5,8 @@
 #include "engine/nav/NavInternals.h"
 #include "engine/physics3d/Rigidbody.h"
 
+#include <DetourCommon.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,27 @@ namespace engine {
 namespace {
 // How far off the mesh an agent, a destination or a warp may be and still find it (metres).
 constexpr float kReach = 4;
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                                    DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+
+// The crowd's avoidance settings slot of a quality (NavMesh::Build fills them).
+unsigned char SlotOf(ObstacleAvoidance q) {
+    switch (q) {
+        case ObstacleAvoidance::Low:
+            return kAvoidLow;
+        case ObstacleAvoidance::Medium:
+            return kAvoidMedium;
+        default:
+            return kAvoidHigh;
+    }
+}
+
+void Steering(dtCrowdAgentParams& p, ObstacleAvoidance q, float range, float radius) {
+    p.updateFlags = kSteering;
+    if (q != ObstacleAvoidance::None) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = SlotOf(q);
+    p.collisionQueryRange = range > 0 ? range : radius * 12;
+}
 }  // namespace
 
 void NavMeshAgent::OnEnable() {
@@ -40,6 +63,16 @@ void NavMeshAgent::setAcceleration(float a) {
     PushParams();
 }
 
+void NavMeshAgent::setObstacleAvoidance(ObstacleAvoidance quality) {
+    avoidance_ = quality;
+    PushParams();
+}
+
+void NavMeshAgent::setAvoidanceRange(float metres) {
+    avoidanceRange_ = std::max(0.0f, metres);
+    PushParams();
+}
+
 void NavMeshAgent::Join() {
     if (!mesh_ || index_ >= 0) return;
     NavMesh::Internals& in = mesh_->internals();
@@ -55,10 +88,8 @@ void NavMeshAgent::Join() {
     p.height = height;
     p.maxAcceleration = acceleration_;
     p.maxSpeed = speed_;
-    p.collisionQueryRange = radius * 12;
     p.pathOptimizationRange = radius * 30;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    Steering(p, avoidance_, avoidanceRange_, radius);
     p.separationWeight = 2;
     index_ = in.crowd->addAgent(&hit.position.x, &p);
     if (index_ < 0) {
@@ -81,14 +112,27 @@ void NavMeshAgent::PushParams() {
     dtCrowdAgentParams p = crowd.getAgent(index_)->params;
     p.maxSpeed = speed_;
     p.maxAcceleration = acceleration_;
+    Steering(p, avoidance_, avoidanceRange_, p.radius);
     crowd.updateAgentParameters(index_, &p);
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
+    const bool near = hasDestination_ && retargetDistance > 0 &&
+                      glm::distance(target, destination_) <= retargetDistance;
     destination_ = target;
     hasDestination_ = true;
     if (!mesh_ || index_ < 0) return false;
     NavMesh::Internals& in = mesh_->internals();
+    if (near) {
+        // The path in hand still leads there: slide its end along the mesh, no new search.
+        dtCrowdAgent* a = in.crowd->getEditableAgent(index_);
+        if (a->targetState == DT_CROWDAGENT_TARGET_VALID && a->corridor.getPathCount() > 0 &&
+            a->corridor.moveTargetPosition(&target.x, in.query.get(), &in.filter)) {
+            dtVcopy(a->targetPos, a->corridor.getTarget());
+            a->targetRef = a->corridor.getLastPoly();
+            return true;
+        }
+    }
     const float extents[3] = {kReach, kReach, kReach};
     dtPolyRef ref = 0;
     float nearest[3];

@@ -1,4 +1,5 @@
-// NavMesh::BuildFrom: the Recast pipeline from the scene's surfaces to a Detour mesh and crowd.
+// NavMesh::BuildFrom: the Recast pipeline from the scene's surfaces to a Detour mesh and crowd;
+// a scene built again from the same inputs takes the last mesh's data as it was.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,11 +8,16 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Bounds.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -45,25 +51,11 @@ void AddTopFace(const NavMeshSurface& s, std::vector<float>& verts, std::vector<
     for (int i : order[up ? 0 : 1]) tris.push_back(base + i);
 }
 
-}  // namespace
-
-bool NavMesh::BuildFrom(Scene& scene, const NavMeshBuildSettings& st) {
-    std::vector<float> verts;
-    std::vector<int> tris;
-    std::vector<Bounds> holes;
-    for (GameObject* o : scene.engine().AllObjects()) {
-        if (&o->scene() != &scene || !o->activeInHierarchy()) continue;
-        for (NavMeshSurface* s : o->GetComponents<NavMeshSurface>())
-            if (s->enabled()) AddTopFace(*s, verts, tris);
-        for (NavMeshObstacle* h : o->GetComponents<NavMeshObstacle>())
-            if (h->enabled())
-                holes.push_back(Bounds::Transformed(h->transform().localToWorldMatrix(),
-                                                    {h->center, glm::abs(h->size) * 0.5f}));
-    }
-    if (tris.empty()) {
-        log::Warn("NavMesh: scene '{}' has no NavMeshSurface to build on", scene.name());
-        return false;
-    }
+// The Recast pipeline from the surfaces' triangles and the obstacles' boxes to Detour's mesh
+// data (dtAlloc'd, for dtNavMesh to own); false with a log line when nothing walkable comes of it.
+bool BuildMeshData(const std::string& sceneName, const NavMeshBuildSettings& st,
+                   std::vector<float>& verts, std::vector<int>& tris,
+                   const std::vector<Bounds>& holes, unsigned char*& data, int& size) {
     const int nv = static_cast<int>(verts.size() / 3), nt = static_cast<int>(tris.size() / 3);
 
     rcConfig cfg{};
@@ -122,7 +114,7 @@ bool NavMesh::BuildFrom(Scene& scene, const NavMeshBuildSettings& st) {
                                    cfg.detailSampleMaxError, *dmesh);
     }
     if (!ok || pmesh->npolys == 0) {
-        log::Warn("NavMesh: building scene '{}' gave no walkable polygons", scene.name());
+        log::Warn("NavMesh: building scene '{}' gave no walkable polygons", sceneName);
         return false;
     }
     for (int i = 0; i < pmesh->npolys; ++i)
@@ -149,11 +141,80 @@ bool NavMesh::BuildFrom(Scene& scene, const NavMeshBuildSettings& st) {
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        log::Warn("NavMesh: Detour refused the mesh of scene '{}'", sceneName);
+        return false;
+    }
+    return true;
+}
+
+// The inputs of the last mesh built, and its data: a scene rebuilt unchanged (a restart) takes
+// that copy instead of running Recast again.
+struct KeptMesh {
+    uint64_t key = 0;
+    std::vector<unsigned char> data;
+};
+
+KeptMesh& Kept() {
+    static KeptMesh kept;
+    return kept;
+}
+
+// FNV-1a over every input that shapes the mesh.
+uint64_t InputKey(const std::vector<float>& verts, const std::vector<int>& tris,
+                  const std::vector<Bounds>& holes, const NavMeshBuildSettings& st) {
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    const size_t counts[3] = {verts.size(), tris.size(), holes.size()};
+    add(counts, sizeof counts);
+    add(verts.data(), verts.size() * sizeof(float));
+    add(tris.data(), tris.size() * sizeof(int));
+    for (const Bounds& b : holes) {
+        const Vector3 lo = b.min(), hi = b.max();
+        add(&lo, sizeof lo);
+        add(&hi, sizeof hi);
+    }
+    const float shape[5] = {st.agentRadius, st.agentHeight, st.agentClimb, st.agentSlope,
+                            st.cellSize};
+    add(shape, sizeof shape);
+    return h;
+}
+
+}  // namespace
+
+bool NavMesh::BuildFrom(Scene& scene, const NavMeshBuildSettings& st) {
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<Bounds> holes;
+    for (GameObject* o : scene.engine().AllObjects()) {
+        if (&o->scene() != &scene || !o->activeInHierarchy()) continue;
+        for (NavMeshSurface* s : o->GetComponents<NavMeshSurface>())
+            if (s->enabled()) AddTopFace(*s, verts, tris);
+        for (NavMeshObstacle* h : o->GetComponents<NavMeshObstacle>())
+            if (h->enabled())
+                holes.push_back(Bounds::Transformed(h->transform().localToWorldMatrix(),
+                                                    {h->center, glm::abs(h->size) * 0.5f}));
+    }
+    if (tris.empty()) {
+        log::Warn("NavMesh: scene '{}' has no NavMeshSurface to build on", scene.name());
+        return false;
+    }
+    const uint64_t key = InputKey(verts, tris, holes, st);
+    KeptMesh& kept = Kept();
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        log::Warn("NavMesh: Detour refused the mesh of scene '{}'", scene.name());
-        return false;
+    if (kept.key == key && !kept.data.empty()) {
+        size = static_cast<int>(kept.data.size());
+        data = static_cast<unsigned char*>(dtAlloc(kept.data.size(), DT_ALLOC_PERM));
+        if (!data) return false;
+        std::memcpy(data, kept.data.data(), kept.data.size());
+    } else {
+        if (!BuildMeshData(scene.name(), st, verts, tris, holes, data, size)) return false;
+        kept.key = key;
+        kept.data.assign(data, data + size);
     }
     std::unique_ptr<dtNavMesh, DetourDeleter> mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
@@ -166,6 +227,14 @@ bool NavMesh::BuildFrom(Scene& scene, const NavMeshBuildSettings& st) {
         !crowd->init(std::max(1, st.maxAgents), st.agentRadius * 4, mesh.get()))
         return false;
     crowd->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
+    // Fewer velocity samples than Detour's default (slot 0): fewer rings and refinement steps.
+    for (auto [slot, depth] : {std::pair{kAvoidMedium, 2}, std::pair{kAvoidLow, 1}}) {
+        dtObstacleAvoidanceParams p = *crowd->getObstacleAvoidanceParams(kAvoidHigh);
+        p.adaptiveDivs = 5;
+        p.adaptiveRings = 2;
+        p.adaptiveDepth = static_cast<unsigned char>(depth);
+        crowd->setObstacleAvoidanceParams(slot, &p);
+    }
     in_->mesh = std::move(mesh);
     in_->query = std::move(query);
     in_->crowd = std::move(crowd);

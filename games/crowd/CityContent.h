@@ -30,6 +30,10 @@ inline constexpr float kLeaderAccel = 10;                 // m/s²
 inline constexpr int kScanArea = 22;                      // metres across the scan sphere grows to
 inline constexpr engine::Vector2 kRemapDistance{16, 30};  // camera height over 0..100 objects
 inline constexpr float kRoundSeconds = 60;
+// Followers' steering: a leader moves ~0.1 m a step, so a path's end slides rather than being
+// searched again; they look out for others within a few metres only.
+inline constexpr float kRetargetDistance = 2;
+inline constexpr float kAvoidanceRange = 3;
 
 // ---- layers
 inline constexpr int kGroundLayer = 8;

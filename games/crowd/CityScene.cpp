@@ -204,6 +204,10 @@ engine::Template FollowerTemplate() {
                 auto& agent = o.AddComponent<engine::NavMeshAgent>();
                 agent.radius = 0.35f;
                 agent.height = 1.5f;
+                // A chaser re-aimed every step: slide its path's end, steer round few.
+                agent.retargetDistance = city::kRetargetDistance;
+                agent.setObstacleAvoidance(engine::ObstacleAvoidance::Low);
+                agent.setAvoidanceRange(city::kAvoidanceRange);
                 o.AddComponent<AceHelper>();
                 auto& f = o.AddComponent<Follower>();
                 f.particle = Burst(o).GetComponent<particleController>();

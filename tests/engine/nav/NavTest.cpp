@@ -145,3 +145,67 @@ TEST(NavMeshAgent, WarpsAndKnowsWhenItIsOffTheMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NavMesh, TheCrowdHoldsAsManyAgentsAsTheSettingSays) {
+    Engine engine;
+    GameObject& floor = engine.CreateObject("Floor");
+    floor.transform().setPosition({0, -0.5f, 0});
+    floor.AddComponent<NavMeshSurface>().size = {20, 1, 20};
+    NavMeshBuildSettings settings;
+    settings.maxAgents = 3;
+    ASSERT_TRUE(NavMesh::Build(engine.activeScene(), settings));
+    std::vector<NavMeshAgent*> agents;
+    for (int k = 0; k < 4; ++k) {
+        GameObject& o = engine.CreateObject("Bot");
+        o.transform().setPosition({-6.0f + 3 * static_cast<float>(k), 0, 0});
+        agents.push_back(&o.AddComponent<NavMeshAgent>());
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(agents[static_cast<size_t>(k)]->isOnNavMesh()) << k;
+    EXPECT_FALSE(agents[3]->isOnNavMesh());  // the crowd is full
+}
+
+TEST(NavMesh, AnUnchangedSceneGetsTheSameMeshAndAChangedOneANewOne) {
+    Arena first;
+    NavMeshHit hit;
+    EXPECT_FALSE(first.nav().SamplePosition({0, 0, 0}, 1, hit));
+    Arena again;  // the same inputs: the kept mesh, as walkable as before
+    EXPECT_FALSE(again.nav().SamplePosition({0, 0, 0}, 1, hit));
+    ASSERT_TRUE(again.nav().SamplePosition({10, 0, 10}, 1, hit));
+    // The box moved away: where it stood is walkable now.
+    again.engine.Find("Box")->transform().setPosition({12, 1.5f, 12});
+    ASSERT_TRUE(NavMesh::Build(again.engine.activeScene()));
+    EXPECT_TRUE(again.nav().SamplePosition({0, 0, 0}, 1, hit));
+    EXPECT_FALSE(again.nav().SamplePosition({12, 0, 12}, 1, hit));
+}
+
+// A chaser re-aimed every step at a target walking along the floor, by each way of steering.
+TEST(NavMesh, ChasersReAimedEveryStepCatchUpWhateverTheirSteering) {
+    struct Case {
+        const char* what;
+        float retarget;
+        ObstacleAvoidance avoidance;
+    };
+    for (const Case c : {Case{"new search each time", 0, ObstacleAvoidance::High},
+                         Case{"the path's end moved", 2, ObstacleAvoidance::High},
+                         Case{"low avoidance", 2, ObstacleAvoidance::Low},
+                         Case{"no avoidance", 2, ObstacleAvoidance::None}}) {
+        SCOPED_TRACE(c.what);
+        Arena a;
+        NavMeshAgent& chaser = a.Agent({-15, 0, -15});
+        chaser.retargetDistance = c.retarget;
+        chaser.setObstacleAvoidance(c.avoidance);
+        chaser.setSpeed(6);
+        Vector3 target{-10, 0, 10};
+        for (int step = 0; step < 360; ++step) {
+            target.x = std::min(15.0f, target.x + 2 * kFrame);  // 2 m/s east, round the box
+            chaser.SetDestination(target);
+            a.engine.Frame(kFrame);
+        }
+        EXPECT_LT(glm::distance(chaser.transform().position(), target), 1.5f);
+        EXPECT_EQ(chaser.obstacleAvoidance(), c.avoidance);
+    }
+}
+
+}  // namespace
