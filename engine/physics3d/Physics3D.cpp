@@ -117,6 +117,19 @@ bool LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisi
     return btCollisionDispatcher::needsCollision(a, b);
 }
 
+bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    // Bullet's own group and mask test first (what the default filter does).
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return false;
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!oa || !ob) return true;
+    if (!world_.LayersTouch(*oa, *ob)) return false;
+    const Rigidbody* bodyA = BodyOf(*oa);
+    return !bodyA || bodyA != BodyOf(*ob);
+}
+
 bool LayerDispatcher::needsResponse(const btCollisionObject* a, const btCollisionObject* b) {
     return world_.LayersTouch(*a, *b) && btCollisionDispatcher::needsResponse(a, b);
 }

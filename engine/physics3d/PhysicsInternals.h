@@ -30,11 +30,29 @@ private:
     const Physics3D& world_;
 };
 
+// Keeps the pairs the layer matrix or one body rules out from ever entering the pair cache: in a
+// crowd of one group's members (a layer that ignores itself) they would be added and dropped
+// step after step. The broadphase looks at every moving shape each step, so a pair that the
+// matrix allows later is found then.
+class LayerPairFilter : public btOverlapFilterCallback {
+public:
+    explicit LayerPairFilter(const Physics3D& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+private:
+    const Physics3D& world_;
+};
+
 struct Physics3D::Internals {
     explicit Internals(const Physics3D& owner)
-        : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config) {}
+        : dispatcher(&config, owner),
+          pairFilter(owner),
+          world(&dispatcher, &broadphase, &solver, &config) {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    }
     btDefaultCollisionConfiguration config;
     LayerDispatcher dispatcher;
+    LayerPairFilter pairFilter;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;

@@ -45,8 +45,8 @@ Footprint BlockFootprint(int i, int j) {
 
 void AddBuilding(city::Layout& town, float x0, float x1, float z0, float z1, uint32_t seed) {
     const uint32_t h = Hash(seed);
-    // Taller towards the middle of town, lower at its edge.
-    const float height = 5 + static_cast<float>(h % 7) * 2.4f;
+    // From two floors to four: all below the camera, which is never lower than kRemapDistance.x.
+    const float height = 4 + static_cast<float>(h % 7) * 1.6f;
     town.buildings.push_back(
         {{(x0 + x1) / 2, 0, (z0 + z1) / 2}, {x1 - x0, height, z1 - z0}, static_cast<int>(h % 4)});
 }
@@ -155,4 +155,12 @@ city::Layout MakeTown() {
 const city::Layout& city::Town() {
     static const Layout town = MakeTown();
     return town;
+}
+
+engine::NavMeshBuildSettings city::NavSettings() {
+    engine::NavMeshBuildSettings nav;
+    nav.agentRadius = 0.35f;
+    nav.maxAgents = kCrowdCapacity;
+    nav.cellSize = 0.5f;
+    return nav;
 }

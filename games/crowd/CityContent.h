@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/nav/NavMesh.h"
 
 #include <array>
 #include <string>
@@ -24,11 +25,12 @@ inline constexpr int kStreetFollowers = 36;
 // Agents the crowd holds; Play never makes more starting followers than leaves room for the
 // leaders and every follower the spawns may still add.
 inline constexpr int kCrowdCapacity = 320;
-inline constexpr float kPlayerSpeed = 6;                  // m/s, PlayerMovement.speed
-inline constexpr float kLeaderSpeed = 5.4f;               // m/s: just slower than the player
-inline constexpr float kLeaderAccel = 10;                 // m/s²
-inline constexpr int kScanArea = 22;                      // metres across the scan sphere grows to
-inline constexpr engine::Vector2 kRemapDistance{16, 30};  // camera height over 0..100 objects
+inline constexpr float kPlayerSpeed = 6;     // m/s, PlayerMovement.speed
+inline constexpr float kLeaderSpeed = 5.4f;  // m/s: just slower than the player
+inline constexpr float kLeaderAccel = 10;    // m/s²
+inline constexpr int kScanArea = 22;         // metres across the scan sphere grows to
+// The camera's height over 0..100 objects in view; above every roof.
+inline constexpr engine::Vector2 kRemapDistance{18, 32};
 inline constexpr float kRoundSeconds = 60;
 // Followers' steering: a leader moves ~0.1 m a step, so a path's end slides rather than being
 // searched again; they look out for others within a few metres only.
@@ -87,6 +89,8 @@ struct Layout {
 };
 
 const Layout& Town();
+// How the town's navigation mesh is built: agents of the followers' size, room for the crowd.
+engine::NavMeshBuildSettings NavSettings();
 
 // Where the player starts: the south edge of the plaza, facing north.
 inline constexpr engine::Vector3 kPlayerStart{0, 0, -14};

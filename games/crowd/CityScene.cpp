@@ -23,6 +23,7 @@
 #include "games/crowd/CrowdFigure.h"
 #include "games/crowd/CrowdLog.h"
 #include "games/crowd/CrowdSound.h"
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/CrowdUi.h"
 #include "games/crowd/Follower.h"
 #include "games/crowd/GameManager.h"
@@ -159,7 +160,8 @@ void BuildNodes(engine::Scene& scene, const city::Layout& town) {
     const auto mark = crowd_art::Make("crowd/node", Color::Hex(0xff00ff));
     int k = 0;
     for (const Vector3& n : town.nodes)
-        Mesh(all, "Node " + std::to_string(k++), PrimitiveType::Sphere, mark, n, Vector3(0.3f));
+        Mesh(all, crowd_text::Cat({"Node ", std::to_string(k++)}), PrimitiveType::Sphere, mark, n,
+             Vector3(0.3f));
     all.AddComponent<AllNodes>();
 }
 
@@ -276,10 +278,7 @@ void BuildCrowdCity(engine::Scene& scene) {
     BuildGround(scene);
     BuildTown(scene, town);
     BuildNodes(scene, town);
-    engine::NavMeshBuildSettings nav;
-    nav.agentRadius = 0.35f;
-    nav.maxAgents = city::kCrowdCapacity;
-    engine::NavMesh::Build(scene, nav);
+    engine::NavMesh::Build(scene, city::NavSettings());
 
     // The player's leader, on the plaza facing north.
     GameObject& player = scene.Create("Player");

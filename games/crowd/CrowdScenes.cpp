@@ -5,6 +5,7 @@
 #include "games/crowd/CityScene.h"
 #include "games/crowd/CrowdArt.h"
 #include "games/crowd/CrowdSound.h"
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/GameManager.h"
 #include "shell/GameHooks.h"
 
@@ -19,7 +20,8 @@ void RegisterCrowdScenes(engine::Engine& engine) {
     engine::Layers::Define(city::kLeaderLayer, "Leaders");
     engine::Layers::Define(city::kScanLayer, "Scan");
     for (int g = 0; g < city::kGroups; ++g)
-        engine::Layers::Define(city::kFirstGroupLayer + g, "Group" + std::to_string(g));
+        engine::Layers::Define(city::kFirstGroupLayer + g,
+                               crowd_text::Cat({"Group", std::to_string(g)}));
     // Video order 3: two more followers for the player's next Play (kept in memory only).
     GameHooks::Register(GameHook::CrowdFollowers, [] {
         GameManager* gm = GameManager::Instance.get();

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "games/crowd/CityContent.h"
 #include "games/crowd/CrowdArt.h"
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/GameManager.h"
 #include "games/crowd/GameTimer.h"
 #include "games/crowd/InGame.h"
@@ -96,8 +97,9 @@ GameObject& BuildInGame(GameObject& canvas, GameTimer& timer) {
     MakeDecor(panel, "Board", {{290, 1640}, {540, 280}}, crowd_art::kHud);
     for (int k = 0; k < 3; ++k)
         hud.lines[static_cast<size_t>(k)] =
-            &Label(panel, "Line" + std::to_string(k + 1), {{300, 1720.0f - 70 * k}, {460, 64}}, "",
-                   textsize::kCaption + 4, palette::kCream, TextAnchor::MiddleLeft);
+            &Label(panel, crowd_text::Cat({"Line", std::to_string(k + 1)}),
+                   {{300, 1720.0f - 70 * k}, {460, 64}}, "", textsize::kCaption + 4,
+                   palette::kCream, TextAnchor::MiddleLeft);
     MakeDecor(panel, "KillsCard", {{900, 1640}, {300, 280}}, crowd_art::kHud);
     Label(panel, "KillsLabel", {{900, 1730}, {260, 50}}, "榜首击败", textsize::kCaption - 6,
           palette::kCream);
@@ -111,9 +113,9 @@ GameObject& BuildInGame(GameObject& canvas, GameTimer& timer) {
     auto& ranking = panel.AddComponent<rankingUi>();
     GameObject& block = MakeGroup(panel, "Ranking", {{900, 1570}, {280, 140}});
     for (int k = 0; k < 3; ++k)
-        ranking.lines[static_cast<size_t>(k)] =
-            &Label(block, "Rank" + std::to_string(k + 1), {{900, 1610.0f - 40 * k}, {270, 40}}, "",
-                   textsize::kCaption - 10, palette::kCream);
+        ranking.lines[static_cast<size_t>(k)] = &Label(
+            block, crowd_text::Cat({"Rank", std::to_string(k + 1)}),
+            {{900, 1610.0f - 40 * k}, {270, 40}}, "", textsize::kCaption - 10, palette::kCream);
     return panel;
 }
 
@@ -131,15 +133,16 @@ GameObject& BuildTimeOut(GameObject& canvas, TimeOut*& out) {
     auto& timeOut = panel.AddComponent<TimeOut>();
     for (int row = 0; row < 6; ++row) {
         const float y = 1330.0f - 130 * row;
-        MakeSliced(panel, "Row" + std::to_string(row + 1), {{540, y}, {820, 120}}, crowd_art::kRow);
-        Label(panel, "Place" + std::to_string(row + 1), {{190, y}, {100, 90}},
+        MakeSliced(panel, crowd_text::Cat({"Row", std::to_string(row + 1)}), {{540, y}, {820, 120}},
+                   crowd_art::kRow);
+        Label(panel, crowd_text::Cat({"Place", std::to_string(row + 1)}), {{190, y}, {100, 90}},
               std::to_string(row + 1), textsize::kHeading, palette::kCoral);
         timeOut.names[static_cast<size_t>(row)] =
-            &Label(panel, "Name" + std::to_string(row + 1), {{480, y}, {440, 90}}, "",
-                   textsize::kBody, palette::kInk, TextAnchor::MiddleLeft);
-        timeOut.counts[static_cast<size_t>(row)] =
-            &Label(panel, "Count" + std::to_string(row + 1), {{820, y}, {200, 90}}, "",
-                   textsize::kBody, palette::kBrown, TextAnchor::MiddleRight);
+            &Label(panel, crowd_text::Cat({"Name", std::to_string(row + 1)}), {{480, y}, {440, 90}},
+                   "", textsize::kBody, palette::kInk, TextAnchor::MiddleLeft);
+        timeOut.counts[static_cast<size_t>(row)] = &Label(
+            panel, crowd_text::Cat({"Count", std::to_string(row + 1)}), {{820, y}, {200, 90}}, "",
+            textsize::kBody, palette::kBrown, TextAnchor::MiddleRight);
     }
     MakeButton(panel, "Restart", "Restart", {{540, 480}, {520, 160}}, GoldButton(), "再来一局",
                Bind(timeOut, &TimeOut::Restart));
@@ -164,8 +167,8 @@ void BuildMarkers(engine::Scene& scene) {
     GameObject& canvas = MakeCanvas(scene, "Indicators");
     canvas.GetComponent<engine::Canvas>()->sortingOrder = -1;  // under the panels
     for (int k = 0; k < city::kGroups; ++k) {
-        GameObject& marker =
-            MakeGroup(canvas, "Indicator " + std::to_string(k), {{540, 960}, {240, 200}});
+        GameObject& marker = MakeGroup(canvas, crowd_text::Cat({"Indicator ", std::to_string(k)}),
+                                       {{540, 960}, {240, 200}});
         auto& indicator = marker.AddComponent<Indicator>();
         GameObject& fixed = MakeGroup(marker, "Stational", {{540, 960}, {240, 130}});
         // The name on a dark plate above the pill: it is drawn in the group colour, which the

@@ -10,6 +10,7 @@
 #include "games/crowd/AnimationController.h"
 #include "games/crowd/CrowdLog.h"
 #include "games/crowd/CrowdSound.h"
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/GameManager.h"
 #include "games/crowd/Indicator.h"
 #include "games/crowd/particleController.h"
@@ -45,7 +46,7 @@ void Follower::Awake() {
 void Follower::Start() {
     isFollowingLeader = false;
     ++TotalFollowersCount;
-    gameObject().setName("Follower " + std::to_string(TotalFollowersCount));
+    gameObject().setName(crowd_text::Cat({"Follower ", std::to_string(TotalFollowersCount)}));
     if (!target)
         if (AllNodes* nodes = AllNodes::Instance.get()) target = nodes->getOneRandomNode();
     engine::NavMeshAgent* a = agent.get();
@@ -121,7 +122,7 @@ void Follower::ConvertTo(const GroupRef& group) {
         if (Indicator* marker = data->indicatorInstance.get())
             marker->UpdateText();
         else
-            crowd_log::Once("follwInstnace " + name());
+            crowd_log::Once(crowd_text::Cat({"follwInstnace ", name()}));
     }
     data = group;
     ChangeMaterial();

@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "games/crowd/AllNodes.h"
 #include "games/crowd/CrowdLog.h"
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/Follower.h"
 #include "games/crowd/Indicator.h"
 #include "games/crowd/Leader.h"
@@ -40,9 +41,9 @@ int GameManager::StartingFollowers() {
     const int stored = std::max(0, engine::Prefs::GetInt(NumYJZJ, 0));
     const long wanted = static_cast<long>(std::max(0, PlayerFollowerCount)) + stored;
     if (wanted > followerRoom) {
-        crowd_log::Once("GameManager: " + std::to_string(wanted) +
-                        " starting followers asked for, the crowd has room for " +
-                        std::to_string(followerRoom));
+        crowd_log::Once(crowd_text::Cat({"GameManager: ", std::to_string(wanted),
+                                         " starting followers asked for, the crowd has room for ",
+                                         std::to_string(followerRoom)}));
         return followerRoom;
     }
     return static_cast<int>(wanted);
@@ -79,7 +80,7 @@ void GameManager::StartGame() {
         bool taken = name.empty();  // no names loaded: the group keeps its own
         for (int k = 0; k < i && !taken; ++k) taken = data[k]->LeaderName == name;
         if (!taken) data[i]->LeaderName = name;
-        leader.setName("Leader " + std::to_string(data[i]->groupId));
+        leader.setName(crowd_text::Cat({"Leader ", std::to_string(data[i]->groupId)}));
     }
 
     for (int i = 1; i < groups; ++i) {
@@ -89,8 +90,9 @@ void GameManager::StartGame() {
 
     std::vector<Indicator*> markers = engine::FindObjectsOfType<Indicator>(true);
     if (markers.size() < data.size())
-        crowd_log::Once("GameManager: " + std::to_string(markers.size()) + " indicators for " +
-                        std::to_string(data.size()) + " groups");
+        crowd_log::Once(
+            crowd_text::Cat({"GameManager: ", std::to_string(markers.size()), " indicators for ",
+                             std::to_string(data.size()), " groups"}));
     for (size_t k = 0; k < data.size() && k < markers.size(); ++k)
         data[k]->indicatorInstance = markers[k];
     for (int i = 1; i < groups; ++i)

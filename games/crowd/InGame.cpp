@@ -1,5 +1,6 @@
 #include "games/crowd/InGame.h"
 
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/GameManager.h"
 #include "games/crowd/GameTimer.h"
 
@@ -19,8 +20,8 @@ void InGame::FixedUpdate() {
             line->setText("");
             continue;
         }
-        line->setText("#" + std::to_string(k + 1) + " " + sorted[k]->LeaderName + "  " +
-                      std::to_string(sorted[k]->GroupCount));
+        line->setText(crowd_text::Cat({"#", std::to_string(k + 1), " ", sorted[k]->LeaderName, "  ",
+                                       std::to_string(sorted[k]->GroupCount)}));
         line->color = sorted[k]->groupColor;
     }
     if (engine::Text* kills = killsText.get())

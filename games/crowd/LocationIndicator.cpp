@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "games/crowd/CrowdLog.h"
+#include "games/crowd/CrowdText.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ LocationIndicator::Placement LocationIndicator::Place(engine::Vector3 p, engine:
 void LocationIndicator::FixedUpdate() {
     engine::Transform* target = TargetToIndicate.get();
     if (!target) {
-        crowd_log::Once("Attached to " + name());
+        crowd_log::Once(crowd_text::Cat({"Attached to ", name()}));
         return;
     }
     engine::Camera* camera = engine::Camera::main();

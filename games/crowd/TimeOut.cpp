@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "games/crowd/CrowdLog.h"
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/Follower.h"
 #include "games/crowd/GameManager.h"
 #include "shell/Service.h"
@@ -20,12 +21,13 @@ void TimeOut::TimeOutPanelActivate() {
         engine::Text* name = names[row].get();
         engine::Text* count = counts[row].get();
         if (!name || !count) {
-            crowd_log::Once("TimeOut: row " + std::to_string(row + 1) + " is missing");
+            crowd_log::Once(
+                crowd_text::Cat({"TimeOut: row ", std::to_string(row + 1), " is missing"}));
             continue;
         }
         if (row < ranking.size()) {
             name->setText(ranking[row]->LeaderName);
-            count->setText(std::to_string(ranking[row]->GroupCount) + " 人");
+            count->setText(crowd_text::Cat({std::to_string(ranking[row]->GroupCount), " 人"}));
         } else {
             name->setText("");
             count->setText("");

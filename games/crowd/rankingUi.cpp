@@ -1,5 +1,6 @@
 #include "games/crowd/rankingUi.h"
 
+#include "games/crowd/CrowdText.h"
 #include "games/crowd/GameManager.h"
 
 #include <string>
@@ -22,7 +23,8 @@ void rankingUi::Update() {
             line->setText("");
             continue;
         }
-        line->setText(sorted[k]->LeaderName + "  " + std::to_string(sorted[k]->GroupCount));
+        line->setText(
+            crowd_text::Cat({sorted[k]->LeaderName, "  ", std::to_string(sorted[k]->GroupCount)}));
         line->color = sorted[k]->groupColor;
     }
 }
