@@ -19,7 +19,7 @@ inline constexpr int kGroups = 10;
 inline constexpr int kPlayerFollowerCount = 3;
 // Spawns stop once more than this many followers have started, street followers included: about
 // three free ones for each group once the streets are gathered.
-inline constexpr int kGlobalFollowersLimit = 70;
+inline constexpr int kGlobalFollowersLimit = 90;
 inline constexpr int kStartingPeopleCount = 5;
 inline constexpr int kStreetFollowers = 36;
 // Agents the crowd holds; Play never makes more starting followers than leaves room for the
@@ -28,7 +28,10 @@ inline constexpr int kCrowdCapacity = 320;
 inline constexpr float kPlayerSpeed = 6;     // m/s, PlayerMovement.speed
 inline constexpr float kLeaderSpeed = 5.4f;  // m/s: just slower than the player
 inline constexpr float kLeaderAccel = 10;    // m/s²
-inline constexpr int kScanArea = 22;         // metres across the scan sphere grows to
+inline constexpr int kScanArea = 30;         // metres across the scan sphere grows to
+// The bot leaders' touch (metres): a leader gives up a scan's target 4 m short of it, so its
+// touch reaches a little wider than its body to take what it passes.
+inline constexpr float kLeaderReach = 1.3f;
 // The camera's height over 0..100 objects in view; above every roof.
 inline constexpr engine::Vector2 kRemapDistance{18, 32};
 inline constexpr float kRoundSeconds = 60;

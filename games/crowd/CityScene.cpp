@@ -226,7 +226,7 @@ engine::Template LeaderTemplate() {
                 body.setUseGravity(false);
                 auto& touch = o.AddComponent<engine::CapsuleCollider>();
                 touch.setIsTrigger(true);
-                touch.setRadius(0.55f);
+                touch.setRadius(city::kLeaderReach);
                 touch.setHeight(2);
                 touch.setCenter({0, 1, 0});
                 auto& agent = o.AddComponent<engine::NavMeshAgent>();

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 8d9c8d97eadf4b60";
+constexpr const char* kPinned = "digest 600 000a9401ffc3187a";
 
 TEST(CrowdRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "crowd-replay"));
