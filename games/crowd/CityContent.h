@@ -69,12 +69,13 @@ inline constexpr unsigned kFillColour = 0xf1faee;  // a bot group whose look the
 inline constexpr unsigned kFreeColour = 0x9aa0a8;  // free followers: grey
 
 // ---- the town (metres; x east, z north; the ground's top is y 0)
-inline constexpr float kHalf = 68;     // the ground reaches ±kHalf
-inline constexpr float kCell = 20;     // a block and its streets
-inline constexpr int kCells = 6;       // blocks a side
-inline constexpr float kStreet = 6;    // side streets
-inline constexpr float kAvenue = 10;   // the two avenues through the plaza
-inline constexpr float kAlley = 2.6f;  // between the buildings of a block
+inline constexpr float kHalf = 68;           // the ground reaches ±kHalf
+inline constexpr float kCell = 20;           // a block and its streets
+inline constexpr int kCells = 6;             // blocks a side
+inline constexpr float kStreet = 6;          // side streets
+inline constexpr float kAvenue = 10;         // the two avenues through the plaza
+inline constexpr float kAlley = 2.6f;        // between the buildings of a block
+inline constexpr float kFloorHeight = 2.8f;  // one storey: one band of windows
 
 struct Box {
     engine::Vector3 centre;  // of the footprint, on the ground

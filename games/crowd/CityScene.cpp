@@ -78,8 +78,8 @@ void BuildGround(engine::Scene& scene) {
     walk.size = {2 * city::kHalf, 1, 2 * city::kHalf};
     const float across = 2 * city::kHalf / 10;
     Mesh(ground, "Asphalt", PrimitiveType::Plane,
-         crowd_art::Make("crowd/asphalt", Color::Hex(0x6b7280), crowd_art::kAsphalt), {0, 0.5f, 0},
-         {across, 1, across}, kGroundOrder);
+         crowd_art::Make("crowd/asphalt", Color::Hex(0x6b7280)), {0, 0.5f, 0}, {across, 1, across},
+         kGroundOrder);
     // The plaza's paving and the avenues' centre lines.
     Mesh(ground, "Plaza", PrimitiveType::Cylinder,
          crowd_art::Make("crowd/plaza", Color::Hex(0xe9d8b4)), {0, 0.51f, 0}, {34, 0.005f, 34},

@@ -8,10 +8,12 @@
 #include <limits>
 
 void ClearViewer::Restore() {
-    if (engine::MeshRenderer* r = faded_.get()) {
-        r->material().color = colour_;
-        r->material().transparent = transparent_;
-    }
+    for (const Piece& p : pieces_)
+        if (engine::MeshRenderer* r = p.renderer.get()) {
+            r->material().color = p.colour;
+            r->material().transparent = p.transparent;
+        }
+    pieces_.clear();
     faded_ = nullptr;
 }
 
@@ -24,19 +26,19 @@ void ClearViewer::FixedUpdate() {
         from, ahead, hit, std::numeric_limits<float>::infinity(), mask);
     engine::DebugLines::Draw(from, struck ? hit.point : from + ahead * 100.0f,
                              engine::Color(1, 0.92f, 0.016f, 1));
-    engine::MeshRenderer* building = nullptr;
+    engine::GameObject* building = nullptr;
     if (struck && hit.collider) {
         engine::GameObject& o = hit.collider->gameObject();
-        if (o.tag().find("buildings") != std::string::npos)
-            building = o.GetComponent<engine::MeshRenderer>();
+        if (o.tag().find("buildings") != std::string::npos) building = &o;
     }
     if (building == faded_.get()) return;
     // The ray left the faded building (for another, or for none): it gets its own look back.
     Restore();
     if (!building) return;
     faded_ = building;
-    colour_ = building->material().color;
-    transparent_ = building->material().transparent;
-    building->material().color = engine::Color(1, 1, 1, kFadedAlpha);
-    building->material().transparent = true;
+    for (engine::MeshRenderer* r : building->GetComponentsInChildren<engine::MeshRenderer>()) {
+        pieces_.push_back({r, r->material().color, r->material().transparent});
+        r->material().color = engine::Color(1, 1, 1, kFadedAlpha);
+        r->material().transparent = true;
+    }
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
+
+#include <vector>
 
 class ClearViewer : public engine::Component {
 public:
@@ -14,11 +17,16 @@ public:
 
     void FixedUpdate() override;
     // The building faded now, or null.
-    engine::MeshRenderer* faded() const { return faded_.get(); }
+    engine::GameObject* faded() const { return faded_.get(); }
 
 private:
     void Restore();
-    engine::Ref<engine::MeshRenderer> faded_;
-    engine::Color colour_;  // the faded building's own colour
-    bool transparent_ = false;
+    // A building is its walls and its roof: every piece fades, and each gets its own look back.
+    struct Piece {
+        engine::Ref<engine::MeshRenderer> renderer;
+        engine::Color colour;
+        bool transparent = false;
+    };
+    engine::Ref<engine::GameObject> faded_;
+    std::vector<Piece> pieces_;
 };

@@ -55,21 +55,6 @@ art::Picture Facade(int style) {
     return c.ToPicture();
 }
 
-// Asphalt: a warm grey with a few soft patches (the streets' lines are their own pieces).
-art::Picture Asphalt() {
-    constexpr int kSize = 128;
-    art::Canvas2D c(kSize, kSize);
-    c.FillRect({0, 0, kSize, kSize}, art::Rgba::Hex(0xffffff));
-    for (uint32_t i = 0; i < 10; ++i) {
-        const float x = static_cast<float>(Hash(i * 3 + 1) % kSize);
-        const float y = static_cast<float>(Hash(i * 3 + 2) % kSize);
-        c.FillCircle({x, y}, 10 + static_cast<float>(Hash(i) % 14),
-                     art::Paint::Radial({x, y}, 22, art::Rgba::Hex(0xd8d8e0, 0.6f),
-                                        art::Rgba::Hex(0xd8d8e0, 0)));
-    }
-    return c.ToPicture();
-}
-
 // The marker's pill: white (tinted by the group colour) with a darker rim and a gloss.
 art::Picture Pill() {
     art::Canvas2D c(240, 96);
@@ -130,7 +115,6 @@ art::Picture Pad() {
 
 void crowd_art::Register() {
     for (int k = 0; k < 4; ++k) art::Register(kFacade[k], [k] { return Facade(k); });
-    art::Register(kAsphalt, Asphalt);
     art::Register(kPill, Pill);
     art::Register(kArrow, Arrow);
     art::Register(
@@ -158,4 +142,10 @@ engine::Color crowd_art::WallTint(int k) {
     static constexpr std::array<unsigned, 6> kTints{0xffe3c4, 0xcde8f6, 0xe6f4d8,
                                                     0xf7d6e0, 0xfff0b8, 0xdcd6f2};
     return engine::Color::Hex(kTints[static_cast<size_t>(k) % kTints.size()]);
+}
+
+engine::Color crowd_art::Shade(engine::Color c, float t) {
+    const float towards = t > 0 ? 1.0f : 0.0f;
+    const float k = t > 0 ? t : -t;
+    return {c.r + (towards - c.r) * k, c.g + (towards - c.g) * k, c.b + (towards - c.b) * k, c.a};
 }

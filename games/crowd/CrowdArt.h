@@ -1,5 +1,5 @@
-// CrowdArt: the crowd game's pictures ("crowd/…": facades, the street, the marker's pill and
-// arrow, the panels' cards) and the materials of the town and its people.
+// CrowdArt: the crowd game's pictures ("crowd/…": facades, the marker's pill and arrow, the
+// panels' cards) and the materials of the town and its people.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -10,7 +10,6 @@
 namespace crowd_art {
 inline constexpr const char* kFacade[4] = {"crowd/facade_flats", "crowd/facade_office",
                                            "crowd/facade_shops", "crowd/facade_tower"};
-inline constexpr const char* kAsphalt = "crowd/asphalt";
 inline constexpr const char* kPill = "crowd/pill";
 inline constexpr const char* kArrow = "crowd/arrow";
 inline constexpr const char* kCard = "crowd/card";
@@ -25,4 +24,6 @@ std::shared_ptr<engine::Material> Make(const char* name, engine::Color color,
                                        const char* texture = "", bool transparent = false);
 // The painted walls' tints, one per facade colour.
 engine::Color WallTint(int k);
+// `c` lighter (t > 0) or darker (t < 0), t in -1 .. 1.
+engine::Color Shade(engine::Color c, float t);
 }  // namespace crowd_art

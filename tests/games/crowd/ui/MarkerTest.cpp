@@ -109,30 +109,32 @@ TEST_F(MarkerTest, TheBuildingInTheCamerasWayFadesAndGetsItsOwnColourBack) {
     ASSERT_GE(houses.size(), 2u);
     // In front of each building's south face, looking north at it from street level.
     auto lookAt = [&](engine::GameObject& house) {
-        const Vector3 c = house.transform().position();
-        const float depth = house.transform().localScale().z;
-        camera.transform().setPosition({c.x, 2, c.z - depth / 2 - 2.5f});
+        const engine::Bounds box = house.GetComponentInChildren<engine::MeshRenderer>()->bounds();
+        camera.transform().setPosition({box.center.x, 2, box.min().z - 2.5f});
         camera.transform().setRotation(engine::math::Euler(0, 0, 0));
         app.Frames(2);
     };
-    auto* first = houses[0]->GetComponent<engine::MeshRenderer>();
-    auto* second = houses[1]->GetComponent<engine::MeshRenderer>();
-    const engine::Color firstColour = first->material().color;
+    auto wallOf = [](engine::GameObject& house) {
+        return house.GetComponentInChildren<engine::MeshRenderer>();
+    };
+    const engine::Color firstColour = wallOf(*houses[0])->material().color;
     lookAt(*houses[0]);
-    EXPECT_EQ(viewer.faded(), first);
-    EXPECT_NEAR(first->material().color.a, ClearViewer::kFadedAlpha, 1e-6f);
-    EXPECT_TRUE(first->material().transparent);
+    EXPECT_EQ(viewer.faded(), houses[0]);
+    for (auto* piece : houses[0]->GetComponentsInChildren<engine::MeshRenderer>()) {
+        EXPECT_NEAR(piece->material().color.a, ClearViewer::kFadedAlpha, 1e-6f);
+        EXPECT_TRUE(piece->material().transparent);
+    }
     EXPECT_FALSE(engine::DebugLines::Lines().empty());  // the yellow ray
     lookAt(*houses[1]);
-    EXPECT_EQ(viewer.faded(), second);
-    EXPECT_EQ(first->material().color, firstColour);
-    EXPECT_FALSE(first->material().transparent);
+    EXPECT_EQ(viewer.faded(), houses[1]);
+    EXPECT_EQ(wallOf(*houses[0])->material().color, firstColour);
+    EXPECT_FALSE(wallOf(*houses[0])->material().transparent);
     // Turned round and up at the sky: nothing is met, and the last one is restored too.
     camera.transform().setRotation(engine::math::Euler(-80, 180, 0));
     app.Frames(2);
     EXPECT_EQ(viewer.faded(), nullptr);
-    EXPECT_FALSE(second->material().transparent);
-    EXPECT_EQ(second->material().color.a, 1);
+    EXPECT_FALSE(wallOf(*houses[1])->material().transparent);
+    EXPECT_EQ(wallOf(*houses[1])->material().color.a, 1);
 }
 
 TEST_F(MarkerTest, AFollowerSeenAgainIsToldItsStateOnceMore) {
