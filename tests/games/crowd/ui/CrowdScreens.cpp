@@ -1,13 +1,17 @@
-// crowd_screens OUT_DIR: draws the killed-by panel into OUT_DIR/crowd-killed.png (docs/screens).
-// A scripted player cannot be killed on cue, so this plays a round headless and lets a member
-// of a big group touch the player's leader once its own group is empty.
+// crowd_screens OUT_DIR: draws a round with a building faded out of the camera's way and the
+// killed-by panel into OUT_DIR/crowd-fade.png and crowd-killed.png (docs/screens). A scripted
+// player can neither stand behind a building nor be killed on cue, so this plays a round
+// headless: the player's leader is put just north of the tallest building, then a member of a
+// big group touches it once its own group is empty.
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/sdl/Offscreen.h"
 #include "games/crowd/Follower.h"
 #include "games/crowd/GameManager.h"
 #include "games/crowd/Menu.h"
+#include "games/crowd/PlayerController.h"
 #include "tests/support/Headless.h"
 
 #include <cstdio>
@@ -27,6 +31,26 @@ int main(int argc, char** argv) {
     app.Seconds(6);
     GameManager& gm = *GameManager::Instance;
     engine::GameObject& player = *gm.data[0]->groupLeader;
+    engine::GameObject* tallest = nullptr;
+    float height = 0;
+    for (engine::GameObject* b : engine::FindGameObjectsWithTag("buildings")) {
+        const engine::Bounds box = b->GetComponent<engine::MeshRenderer>()->bounds();
+        if (box.size().y > height) {
+            height = box.size().y;
+            tallest = b;
+        }
+    }
+    if (tallest) {
+        const engine::Bounds box = tallest->GetComponent<engine::MeshRenderer>()->bounds();
+        player.GetComponent<PlayerController>()->stopPlayer();
+        player.transform().setPosition({box.center.x, 0, box.max().z + 1.2f});
+        app.Seconds(1);
+        engine::Offscreen fade;
+        fade.Render(app.engine());
+        const std::filesystem::path file = out / "crowd-fade.png";
+        if (!fade.SavePng(file)) return 1;
+        std::printf("%s\n", file.c_str());
+    }
     // The player's people are taken, the biggest rival's member walks into its leader.
     for (Follower* f : engine::FindObjectsOfType<Follower>())
         if (f->data && f->data->groupId == 0) f->gameObject().SetActive(false);
