@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -40,6 +41,8 @@ struct Scratch {
     std::vector<Camera*> cameras;
     std::vector<Candidate> candidates;
     std::vector<SortEntry> entries;
+    std::vector<DrawItem> parts;    // the items of one renderer (a figure has several)
+    std::vector<glm::mat4> placed;  // a figure's part matrices
 };
 
 Scratch& scratch() {
@@ -97,6 +100,46 @@ DrawItem AddMesh(const MeshRenderer& r, const Pass& pass, DrawList& out) {
     d.sortingOrder = r.sortingOrder();
     out.meshes.push_back(d);
     return {DrawKind::Mesh, static_cast<uint32_t>(out.meshes.size() - 1)};
+}
+
+// The figure of a skinned renderer, or null (a plain mesh, or a model no figure is registered as).
+const FigureModel* FigureOf(const Renderer& r) {
+    if (r.kind() != RendererKind::Mesh) return nullptr;
+    const auto& mesh = static_cast<const MeshRenderer&>(r);
+    if (mesh.model().empty()) return nullptr;
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&mesh);
+    return skinned ? skinned->figure() : nullptr;
+}
+
+// One mesh a part, carried through the renderer's transform and the part's bone chain; the parts
+// that take the material wear the renderer's, the others their own colour.
+void AddFigure(const SkinnedMeshRenderer& r, const FigureModel& figure, const Pass& pass,
+               DrawList& out, std::vector<glm::mat4>& placed, std::vector<DrawItem>& items) {
+    figure.Place(r.pose(), placed);
+    const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : DefaultMaterial();
+    const glm::mat4 toWorld = r.transform().localToWorldMatrix();
+    for (size_t i = 0; i < figure.parts.size(); ++i) {
+        const FigurePart& part = figure.parts[i];
+        MeshDraw d;
+        d.mesh = part.mesh;
+        d.localToWorld = toWorld * placed[i];
+        d.localToClip = pass.view.worldToClip * d.localToWorld;
+        d.color = part.usesMaterial ? m.color : part.color;
+        if (part.usesMaterial) {
+            d.texture = m.mainTexture;
+            d.transparent = m.transparent;
+            d.emission = m.emission;
+        } else if (m.transparent) {
+            // A faded figure fades whole.
+            d.color.a *= m.color.a;
+            d.transparent = true;
+        }
+        d.castShadows = r.castShadows();
+        d.sortingLayer = r.sortingLayerName();
+        d.sortingOrder = r.sortingOrder();
+        out.meshes.push_back(d);
+        items.push_back({DrawKind::Mesh, static_cast<uint32_t>(out.meshes.size() - 1)});
+    }
 }
 
 DrawItem AddTrail(const TrailRenderer& r, const Pass& pass, DrawList& out) {
@@ -201,13 +244,19 @@ void BuildDrawList(Engine& engine, DrawList& out) {
         s.entries.clear();
         for (const Candidate& c : s.candidates) {
             if (!(mask & c.layerBit) || !frustum.Intersects(c.box)) continue;
-            DrawItem item = Add(*c.renderer, pass, out);
+            s.parts.clear();
+            if (const FigureModel* figure = FigureOf(*c.renderer))
+                AddFigure(static_cast<const SkinnedMeshRenderer&>(*c.renderer), *figure, pass, out,
+                          s.placed, s.parts);
+            else
+                s.parts.push_back(Add(*c.renderer, pass, out));
             // Far-flung coordinates can overflow into a NaN depth; mixed with numbers it would
             // break the sort's ordering.
             float depth = pass.Depth(c.box.center);
             if (std::isnan(depth)) depth = 0;
-            s.entries.push_back(
-                {c.band, c.renderer->sortingOrder(), depth, c.renderer->sequence(), item});
+            for (const DrawItem& item : s.parts)
+                s.entries.push_back(
+                    {c.band, c.renderer->sortingOrder(), depth, c.renderer->sequence(), item});
         }
         std::sort(s.entries.begin(), s.entries.end(), [](const SortEntry& a, const SortEntry& b) {
             if (a.band != b.band) return a.band < b.band;
