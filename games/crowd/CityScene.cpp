@@ -194,7 +194,7 @@ engine::Template FollowerTemplate() {
     return {"Follower", [](GameObject& o) {
                 o.setTag("Followers");
                 o.setLayer(city::kFreeLayer);
-                crowd_figure::Build(o, 1.5f, false);
+                crowd_figure::Build(o, false);
                 auto& body = o.AddComponent<engine::Rigidbody>();
                 body.setIsKinematic(true);
                 body.setUseGravity(false);
@@ -220,7 +220,7 @@ engine::Template LeaderTemplate() {
     return {"Leader", [](GameObject& o) {
                 o.setTag("Leader");
                 o.setLayer(city::kLeaderLayer);
-                crowd_figure::Build(o, 2.0f, true);
+                crowd_figure::Build(o, true);
                 auto& body = o.AddComponent<engine::Rigidbody>();
                 body.setIsKinematic(true);
                 body.setUseGravity(false);
@@ -285,7 +285,7 @@ void BuildCrowdCity(engine::Scene& scene) {
     player.setTag("Player");
     player.setLayer(city::kLeaderLayer);
     player.transform().setPosition(city::kPlayerStart);
-    crowd_figure::Build(player, 2.0f, true);
+    crowd_figure::Build(player, true);
     auto& capsule = player.AddComponent<engine::CharacterController>();
     capsule.setRadius(0.5f);
     capsule.setHeight(2);

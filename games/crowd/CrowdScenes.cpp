@@ -4,6 +4,7 @@
 #include "games/crowd/CityContent.h"
 #include "games/crowd/CityScene.h"
 #include "games/crowd/CrowdArt.h"
+#include "games/crowd/CrowdFigure.h"
 #include "games/crowd/CrowdSound.h"
 #include "games/crowd/CrowdText.h"
 #include "games/crowd/GameManager.h"
@@ -14,6 +15,7 @@
 void RegisterCrowdScenes(engine::Engine& engine) {
     crowd_art::Register();
     crowd_sound::Register();
+    crowd_figure::Register();
     engine::Layers::Define(city::kGroundLayer, "Ground");
     engine::Layers::Define(city::kBuildingLayer, "Buildings");
     engine::Layers::Define(city::kFreeLayer, "FreeFollowers");
