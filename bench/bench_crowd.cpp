@@ -1,9 +1,9 @@
 // The crowd game: one frame of "Gameplay" mid-round (ten groups, about a hundred people walking,
 // scanning and converting, the markers, the ranking, the camera and its fade ray) without
 // drawing, and its drawing on the software renderer at the default window's size; the crowd's
-// steering of a hundred chasers re-aimed every step (as the followers do it, and with a new
-// search and full avoidance each time, for comparison); the town's navigation mesh built anew
-// and kept over a restart.
+// steering of a hundred chasers re-aimed every step (as the followers do it, with low avoidance,
+// and with a new search and full avoidance each time, for comparison); the town's navigation mesh
+// built anew and kept over a restart.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApp.h"
@@ -113,8 +113,12 @@ void CrowdStep(benchmark::State& state, float retarget, engine::ObstacleAvoidanc
     for (int i = 0; i < 120; ++i) chase.Step();
     for (auto _ : state) chase.Step();
 }
-BENCHMARK_CAPTURE(CrowdStep, slid_low, city::kRetargetDistance, engine::ObstacleAvoidance::Low)
+// As the followers steer: slid path ends, separation only.
+BENCHMARK_CAPTURE(CrowdStep, slid_none, city::kRetargetDistance, engine::ObstacleAvoidance::None)
     ->Name("nav/crowd_step_100")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CrowdStep, slid_low, city::kRetargetDistance, engine::ObstacleAvoidance::Low)
+    ->Name("nav/crowd_step_100_low_avoidance")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CrowdStep, search_high, 0.0f, engine::ObstacleAvoidance::High)
     ->Name("nav/crowd_step_100_search_high")

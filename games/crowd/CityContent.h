@@ -36,7 +36,8 @@ inline constexpr float kLeaderReach = 1.3f;
 inline constexpr engine::Vector2 kRemapDistance{18, 32};
 inline constexpr float kRoundSeconds = 60;
 // Followers' steering: a leader moves ~0.1 m a step, so a path's end slides rather than being
-// searched again; they look out for others within a few metres only.
+// searched again; no avoidance sampling (separation keeps them apart, and the bumps are what
+// the touch rules are about), within a few metres should it be switched on.
 inline constexpr float kRetargetDistance = 2;
 inline constexpr float kAvoidanceRange = 3;
 

@@ -206,9 +206,10 @@ engine::Template FollowerTemplate() {
                 auto& agent = o.AddComponent<engine::NavMeshAgent>();
                 agent.radius = 0.35f;
                 agent.height = 1.5f;
-                // A chaser re-aimed every step: slide its path's end, steer round few.
+                // A chaser re-aimed every step: slide its path's end; separation keeps a group
+                // apart.
                 agent.retargetDistance = city::kRetargetDistance;
-                agent.setObstacleAvoidance(engine::ObstacleAvoidance::Low);
+                agent.setObstacleAvoidance(engine::ObstacleAvoidance::None);
                 agent.setAvoidanceRange(city::kAvoidanceRange);
                 o.AddComponent<AceHelper>();
                 auto& f = o.AddComponent<Follower>();

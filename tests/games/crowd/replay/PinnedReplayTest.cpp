@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 cf0d82d5b91868b9";
+constexpr const char* kPinned = "digest 600 8823ef8e1fdfc2cb";
 
 TEST(CrowdRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "crowd-replay"));
