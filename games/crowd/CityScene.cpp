@@ -139,6 +139,20 @@ void BuildTown(engine::Scene& scene, const city::Layout& town) {
         cut.center = {0, 0.6f, 0};
         cut.size = {c.size.x, 1.2f, c.size.z};
     }
+    // The town's edge: low walls keep the player's leader on the ground (the people keep to the
+    // mesh by themselves). On the buildings' layer, which the people ignore; untagged, so the
+    // camera's ray never fades them.
+    for (int side = 0; side < 4; ++side) {
+        GameObject& edge = blocks.CreateChild("Edge");
+        edge.setLayer(city::kBuildingLayer);
+        const float out = city::kHalf + 0.5f;
+        const bool alongX = side < 2;
+        const float sign = side % 2 ? 1.0f : -1.0f;
+        edge.transform().setLocalPosition(alongX ? Vector3(0, 1, sign * out)
+                                                 : Vector3(sign * out, 1, 0));
+        edge.AddComponent<engine::BoxCollider>().setSize(alongX ? Vector3(2 * out + 1, 2, 1)
+                                                                : Vector3(1, 2, 2 * out + 1));
+    }
     // The fountain in the middle of the plaza.
     GameObject& fountain = blocks.CreateChild("Fountain");
     Mesh(fountain, "Basin", PrimitiveType::Cylinder,

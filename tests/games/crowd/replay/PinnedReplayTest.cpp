@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 8823ef8e1fdfc2cb";
+constexpr const char* kPinned = "digest 600 a6884de63605adef";
 
 TEST(CrowdRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "crowd-replay"));

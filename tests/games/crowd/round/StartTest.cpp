@@ -2,6 +2,7 @@
 // room), the bot leaders' names and looks, the markers given out, and the spawns.
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "games/crowd/CityContent.h"
 #include "games/crowd/Follower.h"
 #include "games/crowd/GameManager.h"
 #include "games/crowd/Indicator.h"
@@ -158,6 +159,23 @@ TEST_F(StartTest, NoSpawnOnceMoreThanTheLimitHaveStarted) {
     Manager().CreateFollowers();
     app.Frames(1);
     EXPECT_EQ(engine::FindObjectsOfType<Follower>().size(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartTest, ThePlayerRunsThroughTheStreetsButNotOffTheTown) {
+    Play();
+    engine::GameObject& player = Player();
+    player.transform().setPosition({0, 0, city::kHalf - 3});  // the ring road, facing north
+    player.transform().setRotation(engine::math::Euler(0, 0, 0));
+    const float before = player.transform().position().z;
+    app.Seconds(0.2f);
+    EXPECT_GT(player.transform().position().z, before);  // it runs
+    app.Seconds(2);
+    EXPECT_LT(player.transform().position().z, city::kHalf);
+    EXPECT_NEAR(player.transform().position().y, 0, 1e-4f);
 }
 
 }  // namespace
