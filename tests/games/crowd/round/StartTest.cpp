@@ -179,3 +179,28 @@ TEST_F(StartTest, ThePlayerRunsThroughTheStreetsButNotOffTheTown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene missing its nodes and half its markers still plays: nothing to place leaders or new
+// people on, so none come, and the groups without a marker go unmarked.
+TEST_F(StartTest, WithoutNodesOrMarkersTheRoundGoesOn) {
+    engine::GameObject& nodes = *app.Find("AllNodes");
+    while (nodes.transform().childCount() > 0)
+        engine::DestroyImmediate(nodes.transform().GetChild(0).gameObject());
+    nodes.SetActive(false);
+    nodes.SetActive(true);  // collects again: none
+    for (int k = 5; k < 10; ++k)
+        engine::DestroyImmediate(*app.FindPath("Indicators/Indicator " + std::to_string(k)));
+    const size_t people = engine::FindObjectsOfType<Follower>().size();
+    Play();
+    app.Seconds(3);
+    EXPECT_TRUE(GameManager::isGameStarted);
+    EXPECT_EQ(app.Find("Leader 1"), nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<Follower>().size(),
+              people + static_cast<size_t>(Manager().PlayerFollowerCount));
+    EXPECT_TRUE(Group(4).indicatorInstance);
+    EXPECT_FALSE(Group(5).indicatorInstance);
+}
+
+}  // namespace
