@@ -82,7 +82,7 @@ constexpr float kPastEdge = 0.125f;
 }  // namespace
 
 void MeshPainter::Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture* texture,
-                      const art::PictureRef& picture, const ScreenSpace& screen,
+                      const art::PictureRef& picture, bool opaquePicture, const ScreenSpace& screen,
                       float outputScale) {
     const float alpha = mesh.transparent ? mesh.color.a : 1.0f;
     if (!(alpha > 0)) return;
@@ -105,6 +105,7 @@ void MeshPainter::Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture*
     const float handed = glm::determinant(glm::mat3(mesh.localToWorld)) < 0 ? -1.0f : 1.0f;
     const Vector3 sun = glm::normalize(kSun);
     const bool blended = alpha < 1;
+    const bool hides = !blended && (!texture || (pixels && opaquePicture));
 
     for (const auto& t : unit.triangles) {
         const Vector3 &a = world_[t[0]], &b = world_[t[1]], &c = world_[t[2]];
@@ -123,13 +124,12 @@ void MeshPainter::Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture*
                               Byte(mesh.color.b * shade + mesh.emission.b), Byte(alpha)};
         std::array<Corner, 3> corners;
         for (int k = 0; k < 3; ++k) corners[k] = {clip_[t[k]], unit.uvs[t[k]]};
-        Emit(corners, color, texture, pixels, blended, view, screen);
+        Emit(corners, {color, texture, pixels, blended, hides}, view, screen);
     }
 }
 
-void MeshPainter::Emit(const std::array<Corner, 3>& corners, SDL_Color color, SDL_Texture* texture,
-                       const art::Picture* picture, bool blended, const CameraView& view,
-                       const ScreenSpace& screen) {
+void MeshPainter::Emit(const std::array<Corner, 3>& corners, const Surface& surface,
+                       const CameraView& view, const ScreenSpace& screen) {
     // Cut the triangle at the near plane (one plane of Sutherland–Hodgman): what is left is
     // a triangle or a quad, or nothing.
     std::array<Corner, 4> poly;
@@ -153,20 +153,33 @@ void MeshPainter::Emit(const std::array<Corner, 3>& corners, SDL_Color color, SD
     std::array<float, 4> depth;
     for (int i = 0; i < n; ++i) {
         const Vector3 s = view.ClipToScreen(poly[i].clip);
-        v[i] = {screen.Point(s.x, s.y), color, {poly[i].uv.x, poly[i].uv.y}};
+        v[i] = {screen.Point(s.x, s.y), surface.color, {poly[i].uv.x, poly[i].uv.y}};
         depth[i] = s.z;
     }
     for (int i = 1; i + 1 < n; ++i)
         triangles_.push_back({(depth[0] + depth[i] + depth[i + 1]) / 3.0f,
-                              texture,
-                              picture,
-                              blended,
+                              surface.texture,
+                              surface.picture,
+                              surface.blended,
+                              surface.hides,
                               {v[0], v[i], v[i + 1]}});
 }
 
 void MeshPainter::EndGroup() {
-    std::stable_sort(triangles_.begin() + static_cast<long>(groupStart_), triangles_.end(),
-                     [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    // Sorted as depths and places, then moved once: a triangle is too big to move about as
+    // often as a sort does. Equal depths keep their order of adding, as in a stable sort.
+    // A depth that is no number (a broken transform) would break the sort's order: nearest.
+    order_.clear();
+    for (size_t i = groupStart_; i < triangles_.size(); ++i) {
+        const float depth = triangles_[i].depth;
+        order_.push_back({std::isnan(depth) ? -INFINITY : depth, static_cast<uint32_t>(i)});
+    }
+    std::sort(order_.begin(), order_.end(), [](const DepthAt& a, const DepthAt& b) {
+        return a.depth > b.depth || (a.depth == b.depth && a.at < b.at);
+    });
+    sorted_.clear();
+    for (const DepthAt& d : order_) sorted_.push_back(triangles_[d.at]);
+    std::copy(sorted_.begin(), sorted_.end(), triangles_.begin() + static_cast<long>(groupStart_));
     groupStart_ = triangles_.size();
 }
 
@@ -229,12 +242,12 @@ void MeshPainter::WriteVisible(const SurfacePixels& target) const {
         const Triangle& t = triangles_[i];
         const Visible& v = visibleOf_[i];
         const SDL_Color c = t.v[0].color;
+        if (t.texture) {
+            if (v.count > 0) MapTexture(target, t, {visible_.data() + v.first, v.count});
+            continue;
+        }
         for (uint32_t k = v.first; k < v.first + v.count; ++k) {
             const SDL_Rect& r = visible_[k];
-            if (t.texture) {
-                MapTexture(target, t, r);
-                continue;
-            }
             for (int y = r.y; y < r.y + r.h; ++y) {
                 if (t.blended)
                     target.Blend(y, r.x, r.x + r.w, c);
@@ -250,7 +263,7 @@ void MeshPainter::WriteVisible(const SurfacePixels& target) const {
 // texel box pulled in by one; at each pixel centre the texel is the barycentric blend of the
 // texel corners by the unbiased edge functions, truncated.
 void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
-                             const SDL_Rect& r) const {
+                             std::span<const SDL_Rect> rects) const {
     const art::Picture& p = *t.picture;
     if (p.empty()) return;
     std::array<int64_t, 3> x, y, u, v;
@@ -293,6 +306,13 @@ void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
             dq = FloorDiv(dn, d);
             dr = dn - dq * d;
         }
+        // The same steps from n.
+        Stepper At(int64_t n) const {
+            Stepper s = *this;
+            s.q = FloorDiv(n, divisor);
+            s.r = n - s.q * divisor;
+            return s;
+        }
         void Next() {
             q += dq;
             r += dr;
@@ -302,17 +322,25 @@ void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
         }
     };
     const int64_t du = step0 * su0 + step1 * su1, dv = step0 * sv0 + step1 * sv1;
-    for (int py = r.y; py < r.y + r.h; ++py) {
-        uint32_t* row = target.Row(py);
-        const int64_t cx = 2 * static_cast<int64_t>(r.x) + 1, cy = 2 * static_cast<int64_t>(py) + 1;
-        const int64_t w0 = sign * edge(1, 2, cx, cy), w1 = sign * edge(2, 0, cx, cy);
-        Stepper tu(w0 * su0 + w1 * su1 + u2, du, area), tv(w0 * sv0 + w1 * sv1 + v2, dv, area);
-        for (int px = r.x; px < r.x + r.w; ++px, tu.Next(), tv.Next()) {
-            const int64_t cu = std::clamp<int64_t>(tu.q, 0, lastU);
-            const int64_t cv = std::clamp<int64_t>(tv.q, 0, lastV);
-            const uint32_t texel = p.pixels[static_cast<size_t>(cv) * static_cast<size_t>(p.width) +
-                                            static_cast<size_t>(cu)];
-            row[px] = SurfacePixels::BlendTexel(row[px], texel, mod);
+    // The steps along a row are the triangle's; only where a row starts is divided out. The
+    // triangle's set-up is shared by all its rects: a ball's rects are mostly a row each.
+    const Stepper stepU(0, du, area), stepV(0, dv, area);
+    for (const SDL_Rect& r : rects) {
+        for (int py = r.y; py < r.y + r.h; ++py) {
+            uint32_t* row = target.Row(py);
+            const int64_t cx = 2 * static_cast<int64_t>(r.x) + 1;
+            const int64_t cy = 2 * static_cast<int64_t>(py) + 1;
+            const int64_t w0 = sign * edge(1, 2, cx, cy), w1 = sign * edge(2, 0, cx, cy);
+            Stepper tu = stepU.At(w0 * su0 + w1 * su1 + u2);
+            Stepper tv = stepV.At(w0 * sv0 + w1 * sv1 + v2);
+            for (int px = r.x; px < r.x + r.w; ++px, tu.Next(), tv.Next()) {
+                const int64_t cu = std::clamp<int64_t>(tu.q, 0, lastU);
+                const int64_t cv = std::clamp<int64_t>(tv.q, 0, lastV);
+                const uint32_t texel =
+                    p.pixels[static_cast<size_t>(cv) * static_cast<size_t>(p.width) +
+                             static_cast<size_t>(cu)];
+                row[px] = SurfacePixels::BlendTexel(row[px], texel, mod);
+            }
         }
     }
 }
@@ -323,9 +351,12 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns) {
     visibleOf_.assign(triangles_.size(), {});
     for (size_t i = triangles_.size(); i-- > 0;) {
         const Triangle& t = triangles_[i];
+        TriangleRows rows(t.v[0].position, t.v[1].position, t.v[2].position, sx_, sy_, bounds);
+        // Behind what is nearer in all of its box: much of a crowd's far sides and of the floor
+        // under it, known from a word or two a row without walking its edges.
+        if (coverage_.Covered(rows.top(), rows.bottom(), rows.left(), rows.right())) continue;
         spans_.clear();
-        AppendTriangleRows(t.v[0].position, t.v[1].position, t.v[2].position, sx_, sy_, bounds,
-                           spans_);
+        rows.AppendTo(spans_);
         Visible& out = visibleOf_[i];
         if (t.texture && !textureRuns) {
             // Drawn whole by SDL, so only whether anything of it shows.
@@ -335,8 +366,11 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns) {
             continue;
         }
         out.first = static_cast<uint32_t>(visible_.size());
+        // A textured triangle's pixels are its rows only when written directly: SDL copies an
+        // upright pair of them as a rectangle.
+        const bool claim = t.hides && (textureRuns || !t.texture);
         for (const PixelSpan& s : spans_) {
-            coverage_.Uncovered(s.y, s.x0, s.x1, !t.blended && !t.texture, [&](int x0, int x1) {
+            coverage_.Uncovered(s.y, s.x0, s.x1, claim, [&](int x0, int x1) {
                 // A run straight under the same run of the row above lengthens it.
                 if (visible_.size() > out.first) {
                     SDL_Rect& last = visible_.back();

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine::draw {
@@ -27,9 +28,11 @@ public:
 
     // Queues the triangles of one mesh as `view` sees it; `texture` may be null (plain colour).
     // `picture`, when given, holds the texture's pixels as they are (what lets the software
-    // renderer's output be written directly). `outputScale` is output pixels per screen pixel.
+    // renderer's output be written directly); `opaquePicture` says none of them lets anything
+    // through. `outputScale` is output pixels per screen pixel.
     void Add(const MeshDraw& mesh, const CameraView& view, SDL_Texture* texture,
-             const art::PictureRef& picture, const ScreenSpace& screen, float outputScale);
+             const art::PictureRef& picture, bool opaquePicture, const ScreenSpace& screen,
+             float outputScale);
     // Ends a group: what is added next draws over it, whatever the depths.
     void EndGroup();
     // Draws what was queued, group by group and far to near in each, and empties the queue.
@@ -48,11 +51,20 @@ private:
         SDL_Texture* texture;
         const art::Picture* picture;  // the texture's pixels, held in pictures_; or null
         bool blended;
+        // Written directly, its pixels replace what lies behind: an opaque colour, and a
+        // picture (if any) with no pixel that lets anything through.
+        bool hides;
         std::array<SDL_Vertex, 3> v;
     };
+    // What the triangles of one mesh share.
+    struct Surface {
+        SDL_Color color;
+        SDL_Texture* texture;
+        const art::Picture* picture;
+        bool blended, hides;
+    };
 
-    void Emit(const std::array<Corner, 3>& corners, SDL_Color color, SDL_Texture* texture,
-              const art::Picture* picture, bool blended, const CameraView& view,
+    void Emit(const std::array<Corner, 3>& corners, const Surface& surface, const CameraView& view,
               const ScreenSpace& screen);
     // The software renderer's way: near to far, every triangle is cut down to the pixels that
     // nothing nearer and opaque covers, then far to near those are filled. With `textureRuns`
@@ -62,8 +74,9 @@ private:
     bool PicturesHeld() const;
     // Every queued triangle's visible pixels written into `target`, far to near.
     void WriteVisible(const SurfacePixels& target) const;
-    // The visible rect `r` of the textured triangle t, its picture mapped as SDL maps it.
-    void MapTexture(const SurfacePixels& target, const Triangle& t, const SDL_Rect& r) const;
+    // The visible rects of the textured triangle t, its picture mapped as SDL maps it.
+    void MapTexture(const SurfacePixels& target, const Triangle& t,
+                    std::span<const SDL_Rect> rects) const;
     // Plain triangles [first, end) of one colour and blending in one fill call, as the pixels
     // FindVisiblePixels left them.
     void FillVisible(SDL_Renderer* renderer, size_t first, size_t end);
@@ -73,6 +86,12 @@ private:
     void SplitUprightPairs();
 
     std::vector<Triangle> triangles_;
+    struct DepthAt {
+        float depth;
+        uint32_t at;  // in triangles_
+    };
+    std::vector<DepthAt> order_;             // EndGroup's sort
+    std::vector<Triangle> sorted_;           // and the group in its new order
     std::vector<art::PictureRef> pictures_;  // held until the flush for the triangles' pictures
     size_t groupStart_ = 0;                  // where the group being added begins in triangles_
     std::vector<glm::vec4> clip_;            // the current mesh's vertices in clip space

@@ -140,7 +140,8 @@ bool PictureTextures::Upload(Entry& e, const art::Picture& picture, std::string_
                picture.borderBottom,
                picture.borderRight,
                picture.borderTop,
-               AllOpaque(picture.pixels)};
+               AllOpaque(picture.pixels),
+               picture.revision};
     bytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     Trim();
     return true;

@@ -15,6 +15,7 @@
 #include "engine/sdl/draw/SdlHandles.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ struct PictureTexture {
     // 0 for the drawer's own shapes, whose texture is their size.
     int canvasWidth = 0, canvasHeight = 0;
     int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
-    bool opaque = false;  // every pixel fully opaque
+    bool opaque = false;    // every pixel fully opaque
+    uint32_t revision = 0;  // the paint uploaded (art::Picture::revision)
 
     explicit operator bool() const { return texture != nullptr; }
     // Tints the texture for a copy, and lets an opaque picture drawn opaque skip blending.

@@ -29,6 +29,19 @@ public:
     void Uncovered(int y, int x0, int x1, bool claim, Emit&& emit) {
         if (!Clamp(y, x0, x1)) return;
         uint64_t* row = Row(y);
+        if (x0 >> 6 == (x1 - 1) >> 6) {
+            // Within one word, as most of a 3D frame's spans are: all free, or all taken, is
+            // told by one mask.
+            uint64_t& word = row[x0 >> 6];
+            const uint64_t mask = Mask(x0 & 63, ((x1 - 1) & 63) + 1);
+            const uint64_t taken = word & mask;
+            if (taken == 0) {
+                emit(x0, x1);
+                if (claim) word |= mask;
+                return;
+            }
+            if (taken == mask) return;
+        }
         for (int at = NextFree(row, x0, x1); at < x1;) {
             const int end = NextCovered(row, at, x1);
             emit(at, end);
@@ -42,6 +55,14 @@ public:
     bool Covered(int y, int x0, int x1) const {
         if (!Clamp(y, x0, x1)) return true;
         return NextFree(Row(y), x0, x1) >= x1;
+    }
+
+    // True when every pixel of rows [y0, y1) × columns [x0, x1) is covered, the same way;
+    // stops at the first row that has a pixel free.
+    bool Covered(int y0, int y1, int x0, int x1) const {
+        for (int y = std::max(y0, 0); y < std::min(y1, rows_); ++y)
+            if (!Covered(y, x0, x1)) return false;
+        return true;
     }
 
 private:
@@ -69,12 +90,14 @@ private:
     static int NextCovered(const uint64_t* row, int x, int limit) {
         return Next(row, x, limit, ~uint64_t{0});
     }
+    // Bits [from, to) of a word, 0 ≤ from < to ≤ 64.
+    static uint64_t Mask(int from, int to) {
+        const uint64_t high = to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1;
+        return high & ~((uint64_t{1} << from) - 1);
+    }
     static void Set(uint64_t* row, int x0, int x1) {
-        for (int w = x0 >> 6; w <= (x1 - 1) >> 6; ++w) {
-            const int from = std::max(x0 - w * 64, 0), to = std::min(x1 - w * 64, 64);
-            const uint64_t high = to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1;
-            row[w] |= high & ~((uint64_t{1} << from) - 1);
-        }
+        for (int w = x0 >> 6; w <= (x1 - 1) >> 6; ++w)
+            row[w] |= Mask(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
     }
 
     int rows_ = 0, columns_ = 0, words_ = 0;

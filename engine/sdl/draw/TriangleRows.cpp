@@ -1,17 +1,11 @@
 #include "engine/sdl/draw/TriangleRows.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace engine::draw {
 namespace {
 
-// SDL's fixed point for triangle corners: output pixels times two (one bit of fraction, used
-// only for pixel centres).
-struct Fixed {
-    int64_t x, y;
-};
+using Fixed = TriangleRows::Fixed;
 
 // Further off the screen than any output reaches; a near-plane cut can put a corner almost
 // anywhere, and this keeps the products below well inside 64 bits.
@@ -43,59 +37,28 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
-// One edge as a bound on the columns k of a row: the pixel is inside when c + s·k >= 0, with
-// s = 2·slope. Walking down the rows c grows by a constant, so floor(c / |s|), the bound, is
-// stepped row by row without dividing.
-class EdgeBound {
-public:
-    EdgeBound(const Fixed& from, const Fixed& to, int64_t sign, int64_t bias, int64_t firstRow) {
-        slope_ = -sign * (to.y - from.y) * 2;
-        // The test at the centre of column 0 of the first row.
-        const int64_t c = sign * Cross(from, to, 1, 2 * firstRow + 1) + bias;
-        if (slope_ == 0) {
-            c_ = c;
-            step_ = sign * (to.x - from.x) * 2;
-            return;
-        }
-        divisor_ = slope_ > 0 ? slope_ : -slope_;
-        q_ = FloorDiv(c, divisor_);
-        r_ = c - q_ * divisor_;
-        const int64_t step = sign * (to.x - from.x) * 2;
-        dq_ = FloorDiv(step, divisor_);
-        dr_ = step - dq_ * divisor_;
-    }
-    // Narrows [lo, hi] to this edge's side in the current row.
-    void Clip(int64_t& lo, int64_t& hi) const {
-        if (slope_ > 0)
-            lo = std::max(lo, -q_);  // k >= ceil(−c / s)
-        else if (slope_ < 0)
-            hi = std::min(hi, q_);  // k <= floor(c / −s)
-        else if (c_ < 0)
-            hi = lo - 1;
-    }
-    void NextRow() {
-        if (slope_ == 0) {
-            c_ += step_;
-            return;
-        }
-        // Without a branch: whether the remainder carries is as good as random from row to row.
-        q_ += dq_;
-        r_ += dr_;
-        const int64_t carry = r_ >= divisor_ ? 1 : 0;
-        r_ -= carry * divisor_;
-        q_ += carry;
-    }
-
-private:
-    int64_t slope_ = 0;
-    int64_t c_ = 0, step_ = 0;                               // a level edge: the test itself
-    int64_t divisor_ = 1, q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;  // else floor(c / |s|) and its step
-};
-
 }  // namespace
 
-void AppendTriangleRows(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, float sx,
-                        float sy, const SDL_Rect& bounds, std::vector<PixelSpan>& spans) {
+TriangleRows::EdgeBound::EdgeBound(const Fixed& from, const Fixed& to, int64_t sign, int64_t bias,
+                                   int64_t firstRow) {
+    slope_ = -sign * (to.y - from.y) * 2;
+    // The test at the centre of column 0 of the first row.
+    const int64_t c = sign * Cross(from, to, 1, 2 * firstRow + 1) + bias;
+    if (slope_ == 0) {
+        c_ = c;
+        step_ = sign * (to.x - from.x) * 2;
+        return;
+    }
+    divisor_ = slope_ > 0 ? slope_ : -slope_;
+    q_ = FloorDiv(c, divisor_);
+    r_ = c - q_ * divisor_;
+    const int64_t step = sign * (to.x - from.x) * 2;
+    dq_ = FloorDiv(step, divisor_);
+    dr_ = step - dq_ * divisor_;
+}
+
+TriangleRows::TriangleRows(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, float sx,
+                           float sy, const SDL_Rect& bounds) {
     Fixed d0, d1, d2;
     if (!ToFixed(a, sx, sy, d0) || !ToFixed(b, sx, sy, d1) || !ToFixed(c, sx, sy, d2)) return;
     const int64_t area = Cross(d0, d1, d2.x, d2.y);
@@ -108,20 +71,13 @@ void AppendTriangleRows(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoi
     const int64_t top = std::max<int64_t>(std::min({d0.y, d1.y, d2.y}) / 2, bounds.y);
     const int64_t bottom = std::min<int64_t>(std::max({d0.y, d1.y, d2.y}) / 2, bounds.y + bounds.h);
     if (left >= right || top >= bottom) return;
-    EdgeBound edges[3] = {
-        {d1, d2, sign, TopLeft(d1, d2, clockwise) ? 0 : -1, top},
-        {d2, d0, sign, TopLeft(d2, d0, clockwise) ? 0 : -1, top},
-        {d0, d1, sign, TopLeft(d0, d1, clockwise) ? 0 : -1, top},
-    };
-    for (int64_t y = top; y < bottom; ++y) {
-        int64_t lo = left, hi = right - 1;  // columns, both ends in
-        for (EdgeBound& e : edges) {
-            e.Clip(lo, hi);
-            e.NextRow();
-        }
-        if (lo <= hi)
-            spans.push_back({static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi + 1)});
-    }
+    edges_[0] = {d1, d2, sign, TopLeft(d1, d2, clockwise) ? 0 : -1, top};
+    edges_[1] = {d2, d0, sign, TopLeft(d2, d0, clockwise) ? 0 : -1, top};
+    edges_[2] = {d0, d1, sign, TopLeft(d0, d1, clockwise) ? 0 : -1, top};
+    y_ = top;
+    bottom_ = bottom;
+    left_ = left;
+    right_ = right;
 }
 
 }  // namespace engine::draw

@@ -208,6 +208,7 @@ void WorldPainter::DrawMesh(const MeshDraw& mesh) {
     if (mesh.sortingLayer != runLayer_) runLayer_ = mesh.sortingLayer;
     SDL_Texture* texture = nullptr;
     art::PictureRef pixels;
+    bool opaque = false;
     if (!mesh.texture.empty()) {
         const PictureTexture picture = pictures_.Get(mesh.texture);
         texture = picture.texture;
@@ -215,11 +216,13 @@ void WorldPainter::DrawMesh(const MeshDraw& mesh) {
             // Its pixels as painted, when they are what the texture holds.
             art::Held held = art::Peek(mesh.texture);
             if (held.picture && held.picture->width == picture.width &&
-                held.picture->height == picture.height)
+                held.picture->height == picture.height) {
+                opaque = picture.opaque && held.picture->revision == picture.revision;
                 pixels = std::move(held.picture);
+            }
         }
     }
-    meshes_.Add(mesh, view_, texture, pixels, screen_, scale_);
+    meshes_.Add(mesh, view_, texture, pixels, opaque, screen_, scale_);
 }
 
 void WorldPainter::DrawTrail(std::span<const TrailVertex> points) {

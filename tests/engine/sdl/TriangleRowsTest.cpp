@@ -64,7 +64,7 @@ private:
 
 std::vector<PixelSpan> RowsOf(const std::array<SDL_FPoint, 3>& t) {
     std::vector<PixelSpan> spans;
-    AppendTriangleRows(t[0], t[1], t[2], kScale, kScale, {0, 0, kWidth, kHeight}, spans);
+    TriangleRows(t[0], t[1], t[2], kScale, kScale, {0, 0, kWidth, kHeight}).AppendTo(spans);
     return spans;
 }
 
@@ -163,4 +163,11 @@ TEST(RowCoverage, GivesBackOnlyWhatIsNotYetCovered) {
     EXPECT_TRUE(coverage.Covered(1, 60, 200));
     EXPECT_TRUE(coverage.Covered(1, 250, 400));
     EXPECT_FALSE(coverage.Covered(1, 59, 128));
+
+    // A box of rows is covered only when every row of it is.
+    EXPECT_TRUE(coverage.Covered(0, 1, 10, 40));
+    EXPECT_FALSE(coverage.Covered(0, 2, 10, 40));
+    EXPECT_FALSE(coverage.Covered(0, 2, 128, 200));
+    EXPECT_TRUE(coverage.Covered(1, 2, 64, 128));  // one whole word
+    EXPECT_TRUE(coverage.Covered(1, 1, 0, 300));   // no rows
 }
