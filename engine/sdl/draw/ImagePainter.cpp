@@ -2,6 +2,7 @@
 
 #include "engine/art/Art.h"
 
+#include <array>
 #include <cmath>
 
 namespace engine::draw {
@@ -75,7 +76,59 @@ void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color
     else if (image.type == Image::Type::Sliced)
         borders = {static_cast<float>(picture.borderLeft), static_cast<float>(picture.borderBottom),
                    static_cast<float>(picture.borderRight), static_cast<float>(picture.borderTop)};
-    CopySliced(renderer_, source, borders, r, screen);
+    if (standIn || !CopyDirectly(image.sprite, picture, borders, r, color, screen))
+        CopySliced(renderer_, source, borders, r, screen);
+}
+
+// On the software renderer the pieces of a picture shown at its painted size (a name tag, the
+// stick, the corners of a card) are written straight into the surface, as SDL's unscaled copy
+// blends them: SDL's blitter took most of an arena's interface pixel by pixel. A piece that is
+// stretched still goes to SDL, in the same order.
+bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& picture,
+                                const Borders& borders, const Rect& rect, const Color& color,
+                                const ScreenSpace& screen) {
+    const std::optional<SDL_Rect> area = target_.DrawableArea(renderer_);
+    if (!area) return false;
+    const art::Held held = art::Peek(sprite);
+    if (!held.picture || held.picture->width != picture.width ||
+        held.picture->height != picture.height || held.picture->revision != picture.revision)
+        return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const CopySource source = CopySource::Of(picture);
+    std::array<Piece, 9> pieces;
+    const int n =
+        SlicedPieces(rect, source.picturePixels.x, source.picturePixels.y, borders, pieces);
+    const SDL_Color tint = ToSdl(color);
+    const uint32_t mod = static_cast<uint32_t>(tint.a) << 24 | static_cast<uint32_t>(tint.r) << 16 |
+                         static_cast<uint32_t>(tint.g) << 8 | tint.b;
+    const art::Picture& pixels = *held.picture;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under the picture
+    for (int i = 0; i < n; ++i) {
+        const std::optional<PiecePlace> place = PlacePiece(source, pieces[i], screen, sx, sy);
+        if (!place) continue;
+        const SDL_Rect& from = place->source;
+        const SDL_FRect& to = place->destination;
+        // Placed and sized as SDL places a copy: each of them truncated on its own.
+        const int x = static_cast<int>(to.x * sx), y = static_cast<int>(to.y * sy);
+        const int w = static_cast<int>(to.w * sx), h = static_cast<int>(to.h * sy);
+        const bool inside = from.x >= 0 && from.y >= 0 && from.x + from.w <= pixels.width &&
+                            from.y + from.h <= pixels.height;
+        if (w != from.w || h != from.h || !inside) {
+            // Queued for SDL: the pieces do not overlap, so the order among them is free.
+            SDL_RenderCopyF(renderer_, picture.texture, &from, &to);
+            continue;
+        }
+        const uint32_t* first =
+            pixels.pixels.data() + static_cast<ptrdiff_t>(from.y) * pixels.width + from.x;
+        // As Prepare chose: the picture as painted, or tinted (blended or not: the same pixels
+        // for an opaque one drawn opaque), or blended untinted.
+        if (picture.opaque && mod == 0xffffffffu)
+            target_.CopyPicture(first, w, h, pixels.width, x, y, *area);
+        else
+            target_.BlendPicture(first, w, h, pixels.width, x, y, *area, mod);
+    }
+    return true;
 }
 
 void ImagePainter::DrawTurned(const Image& image, const Rect& rect, float degrees, Vector2 pivot,

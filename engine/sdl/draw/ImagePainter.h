@@ -23,7 +23,7 @@ namespace engine::draw {
 class ImagePainter {
 public:
     // `target`, when not empty, is the surface a software `renderer` draws into: blended fills
-    // are then written into it directly.
+    // and pictures copied unscaled are then written into it directly.
     ImagePainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes,
                  SurfacePixels target = {})
         : renderer_(renderer), pictures_(pictures), shapes_(shapes), target_(target) {}
@@ -41,6 +41,13 @@ private:
     // A radial fill as a fan; a null texture fills it with the colour.
     void Pie(SDL_Texture* texture, const Image& image, const Rect& rect, const Color& color,
              const ScreenSpace& screen);
+
+    // The image's pieces written into the target where SDL would copy them unscaled, the rest
+    // copied by SDL; false (nothing drawn) when the target or the picture's pixels are not at
+    // hand.
+    bool CopyDirectly(std::string_view sprite, const PictureTexture& picture,
+                      const Borders& borders, const Rect& rect, const Color& color,
+                      const ScreenSpace& screen);
 
     // The one colour of the picture of that name, if it is small and of one colour.
     std::optional<Color> Uniform(std::string_view name);

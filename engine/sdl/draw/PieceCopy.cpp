@@ -39,21 +39,26 @@ std::optional<SDL_FRect> OnOutputPixels(const Rect& r, const ScreenSpace& screen
 
 }  // namespace
 
-void CopyPiece(SDL_Renderer* renderer, const CopySource& s, const Piece& piece,
-               const ScreenSpace& screen) {
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    if (!(sx > 0) || !(sy > 0)) return;
+std::optional<PiecePlace> PlacePiece(const CopySource& s, const Piece& piece,
+                                     const ScreenSpace& screen, float sx, float sy) {
+    if (!(sx > 0) || !(sy > 0)) return std::nullopt;
     const auto dst = OnOutputPixels(piece.screen, screen, sx, sy);
-    if (!dst) return;
+    if (!dst) return std::nullopt;
     const float w = s.texturePixels.x, h = s.texturePixels.y;
     // Texture rows run from the top.
     const int x0 = static_cast<int>(std::lround(piece.picture.x * w));
     const int x1 = static_cast<int>(std::lround(piece.picture.xMax() * w));
     const int y0 = static_cast<int>(std::lround((1 - piece.picture.yMax()) * h));
     const int y1 = static_cast<int>(std::lround((1 - piece.picture.y) * h));
-    const SDL_Rect src{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
-    SDL_RenderCopyF(renderer, s.texture, &src, &*dst);
+    return PiecePlace{{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)}, *dst};
+}
+
+void CopyPiece(SDL_Renderer* renderer, const CopySource& s, const Piece& piece,
+               const ScreenSpace& screen) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (const auto place = PlacePiece(s, piece, screen, sx, sy))
+        SDL_RenderCopyF(renderer, s.texture, &place->source, &place->destination);
 }
 
 void CopySliced(SDL_Renderer* renderer, const CopySource& s, const Borders& borders,

@@ -6,6 +6,8 @@
 #include "engine/sdl/draw/PictureTextures.h"
 #include "engine/sdl/draw/ScreenSpace.h"
 
+#include <optional>
+
 namespace engine::draw {
 
 // A texture and the two sizes it is known by: its own pixels, which source rects count in,
@@ -25,6 +27,16 @@ struct CopySource {
                     : texture};
     }
 };
+
+// Where CopyPiece copies a piece from and to: the texture's pixels, and the destination in
+// SDL's screen with its edges on whole output pixels (`sx`, `sy` output pixels per unit).
+// Nothing when the piece covers no output pixel.
+struct PiecePlace {
+    SDL_Rect source;
+    SDL_FRect destination;
+};
+std::optional<PiecePlace> PlacePiece(const CopySource& source, const Piece& piece,
+                                     const ScreenSpace& screen, float sx, float sy);
 
 void CopyPiece(SDL_Renderer* renderer, const CopySource& source, const Piece& piece,
                const ScreenSpace& screen);

@@ -55,14 +55,14 @@ void SurfacePixels::BlendRect(const SDL_FRect& r, float sx, float sy, const SDL_
     for (int y = in.y; y < in.y + in.h; ++y) Blend(y, in.x, in.x + in.w, c);
 }
 
-void SurfacePixels::BlendPicture(const uint32_t* pixels, int w, int h, int x, int y,
+void SurfacePixels::BlendPicture(const uint32_t* pixels, int w, int h, int stride, int x, int y,
                                  const SDL_Rect& area, uint32_t mod) const {
     const SDL_Rect at{x, y, w, h};
     SDL_Rect in{};
     if (!SDL_IntersectRect(&at, &area, &in)) return;
     const bool tinted = mod != 0xffffffffu;
     for (int row = in.y; row < in.y + in.h; ++row) {
-        const uint32_t* src = pixels + static_cast<ptrdiff_t>(row - y) * w + (in.x - x);
+        const uint32_t* src = pixels + static_cast<ptrdiff_t>(row - y) * stride + (in.x - x);
         uint32_t* dst = Row(row) + in.x;
         if (tinted) {
             for (int i = 0; i < in.w; ++i) dst[i] = BlendTexel(dst[i], src[i], mod);
@@ -72,13 +72,13 @@ void SurfacePixels::BlendPicture(const uint32_t* pixels, int w, int h, int x, in
     }
 }
 
-void SurfacePixels::CopyPicture(const uint32_t* pixels, int w, int h, int x, int y,
+void SurfacePixels::CopyPicture(const uint32_t* pixels, int w, int h, int stride, int x, int y,
                                 const SDL_Rect& area) const {
     const SDL_Rect at{x, y, w, h};
     SDL_Rect in{};
     if (!SDL_IntersectRect(&at, &area, &in)) return;
     for (int row = in.y; row < in.y + in.h; ++row) {
-        const uint32_t* src = pixels + static_cast<ptrdiff_t>(row - y) * w + (in.x - x);
+        const uint32_t* src = pixels + static_cast<ptrdiff_t>(row - y) * stride + (in.x - x);
         std::copy(src, src + in.w, Row(row) + in.x);
     }
 }

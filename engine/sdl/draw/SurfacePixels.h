@@ -37,14 +37,15 @@ public:
     // The same columns with `c` blended over them, as SDL_BLENDMODE_BLEND fills.
     void Blend(int y, int x0, int x1, SDL_Color c) const;
 
-    // A picture of w × h pixels (0xAARRGGBB rows from the top) blended unscaled with its
-    // top-left at output pixel (x, y), within `area`, tinted by `mod` (0xAARRGGBB; all ones:
-    // untinted), as SDL's blended copy of its texture blends it.
-    void BlendPicture(const uint32_t* pixels, int w, int h, int x, int y, const SDL_Rect& area,
-                      uint32_t mod) const;
+    // A picture of w × h pixels (0xAARRGGBB rows from the top, `stride` pixels apart: a part
+    // of a bigger picture has its width) blended unscaled with its top-left at output pixel
+    // (x, y), within `area`, tinted by `mod` (0xAARRGGBB; all ones: untinted), as SDL's blended
+    // copy of its texture blends it.
+    void BlendPicture(const uint32_t* pixels, int w, int h, int stride, int x, int y,
+                      const SDL_Rect& area, uint32_t mod) const;
 
     // The same picture copied as it is, as SDL copies an opaque texture unblended.
-    void CopyPicture(const uint32_t* pixels, int w, int h, int x, int y,
+    void CopyPicture(const uint32_t* pixels, int w, int h, int stride, int x, int y,
                      const SDL_Rect& area) const;
 
     // SDL's blend of one texel over a pixel: the texel's channels times the modulation (`mod`,

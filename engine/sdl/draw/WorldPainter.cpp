@@ -191,11 +191,11 @@ bool WorldPainter::CopyDirectly(const SpriteDraw& s, const PictureTexture& pictu
                          static_cast<uint32_t>(tint.g) << 8 | tint.b;
     SDL_RenderFlush(renderer_);
     if (picture.opaque && mod == 0xffffffffu)
-        target_.CopyPicture(held.picture->pixels.data(), picture.width, picture.height, x, y,
-                            *area);
+        target_.CopyPicture(held.picture->pixels.data(), picture.width, picture.height,
+                            picture.width, x, y, *area);
     else
-        target_.BlendPicture(held.picture->pixels.data(), picture.width, picture.height, x, y,
-                             *area, mod);
+        target_.BlendPicture(held.picture->pixels.data(), picture.width, picture.height,
+                             picture.width, x, y, *area, mod);
     return true;
 }
 

@@ -95,7 +95,7 @@ TEST(SurfacePixels, BlendsAPictureAsSdlCopiesIt) {
                              static_cast<uint32_t>(tint.r) << 16 |
                              static_cast<uint32_t>(tint.g) << 8 | tint.b;
         const SurfacePixels pixels(ours.get());
-        pixels.BlendPicture(t, kSide, kSide, 0, 0, {0, 0, kSide, kSide}, mod);
+        pixels.BlendPicture(t, kSide, kSide, kSide, 0, 0, {0, 0, kSide, kSide}, mod);
         RendererPtr renderer(SDL_CreateSoftwareRenderer(sdl.get()));
         TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), texels.get()));
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
