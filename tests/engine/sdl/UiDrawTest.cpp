@@ -1,9 +1,13 @@
 // UI images over the world: plain, aspect-kept, sliced and filled, tinted, faded and masked.
 #include "DrawFixture.h"
 
+#include "engine/sdl/Drawer.h"
+#include "engine/sdl/draw/SdlHandles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Mask.h"
+
+#include <span>
 
 using namespace engine;
 
@@ -130,4 +134,61 @@ TEST_F(DrawTest, AControlsTintAndItsFadeGroupsMultiplyIntoItsGraphic) {
     Draw();
     const int expected = static_cast<int>(std::lround(0.78f * 0.5f * 0.5f * 255));
     EXPECT_TRUE(Centre().Near({expected, expected, expected}, 2)) << Centre();
+}
+
+// On the software renderer the pieces of a picture shown at its painted size are written into
+// the offscreen surface directly; drawn through SDL instead (a drawer given no surface), every
+// pixel must come out the same: a see-through card sliced wider than painted (its corners
+// copied, its middle stretched by SDL), the same card tinted at its size, an opaque one drawn
+// plain and tinted, one half off the screen and one half outside a mask.
+TEST_F(DrawTest, PicturesWrittenDirectlyAsSdlCopiesThem) {
+    art::Register("test/card", [] {
+        art::Picture p = Solid(0, 40, 24);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                p.pixels[static_cast<size_t>(y * 40 + x)] =
+                    static_cast<uint32_t>(x * 6 + y) << 24 | 0xff0000u |
+                    static_cast<uint32_t>(y * 10) << 8 | static_cast<uint32_t>(x * 6);
+        p.canvasWidth = 80;  // painted at 540 × 960's scale: uploaded as it is
+        p.canvasHeight = 48;
+        p.borderLeft = p.borderBottom = p.borderRight = p.borderTop = 16;
+        return p;
+    });
+    art::Register("test/tile", [] {
+        art::Picture p = Solid(0xFF000000, 20, 20);
+        for (int i = 0; i < 400; ++i)
+            p.pixels[static_cast<size_t>(i)] |= static_cast<uint32_t>(i * 97);
+        p.canvasWidth = p.canvasHeight = 40;
+        return p;
+    });
+    OrthoCamera(Color(0.2f, 0.4f, 0.6f));
+    UiImage({540, 960}, {1000, 300}, "", Color(0.9f, 0.3f, 0.1f));
+    UiImage({300, 700}, {400, 160}, "test/card").type = Image::Type::Sliced;
+    UiImage({301, 901}, {80, 48}, "test/card", Color(0.5f, 1, 0.8f, 0.7f));
+    UiImage({700, 900}, {40, 40}, "test/tile");
+    UiImage({760, 900}, {40, 40}, "test/tile", Color(1, 0.5f, 0.25f));
+    UiImage({1070, 1200}, {80, 48}, "test/card");
+    GameObject& mask = Canvas().gameObject().CreateChild("Mask");
+    RectTransform::Of(mask).setSizeDelta({200, 400});
+    mask.transform().setPosition({440, 1300, 0});
+    mask.AddComponent<Mask>();
+    GameObject& clipped = mask.CreateChild("Clipped");
+    RectTransform::Of(clipped).setSizeDelta({80, 48});
+    clipped.transform().setPosition({540, 1300, 0});
+    clipped.AddComponent<Image>().sprite = "test/card";
+    Draw();
+
+    engine::draw::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+        0, screen.width(), screen.height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    engine::draw::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    {
+        Drawer throughSdl(renderer.get());
+        throughSdl.Draw(engine);
+        SDL_RenderFlush(renderer.get());
+    }
+    const std::span<const uint32_t> direct = screen.Pixels();
+    const auto* sdl = static_cast<const uint32_t*>(surface->pixels);
+    int differ = 0;
+    for (size_t i = 0; i < direct.size(); ++i) differ += direct[i] != sdl[i];
+    EXPECT_EQ(differ, 0);
 }
