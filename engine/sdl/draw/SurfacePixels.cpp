@@ -5,6 +5,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::draw {
 
 SurfacePixels::SurfacePixels(SDL_Surface* surface) {
@@ -55,6 +59,41 @@ void SurfacePixels::BlendRect(const SDL_FRect& r, float sx, float sy, const SDL_
     for (int y = in.y; y < in.y + in.h; ++y) Blend(y, in.x, in.x + in.w, c);
 }
 
+// BlendCopied over a row. Its channels' products are of two bytes each, so on x86 four pixels
+// go at a time on 16-bit lanes: SDL's own blitter does as much, and pixel by pixel the row was
+// slower than SDL's.
+void SurfacePixels::BlendCopiedRow(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    // The alpha lane of each pixel takes its share of 255, the colour lanes theirs of alpha.
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i opaque = _mm_set1_epi32(255);
+    auto mix = [&](__m128i s, __m128i d) {  // two pixels a lane of 16 bits a channel
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+        const __m128i share =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, full));
+        const __m128i inva = _mm_sub_epi16(full, a);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, share), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d, inva), 8));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i mixed =
+            _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero), solid = _mm_cmpeq_epi32(alpha, opaque);
+        const __m128i mixedOnly = _mm_andnot_si128(_mm_or_si128(clear, solid), mixed);
+        const __m128i out =
+            _mm_or_si128(mixedOnly, _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+#endif
+    for (; i < n; ++i) dst[i] = BlendCopied(dst[i], src[i]);
+}
+
 void SurfacePixels::BlendPicture(const uint32_t* pixels, int w, int h, int stride, int x, int y,
                                  const SDL_Rect& area, uint32_t mod) const {
     const SDL_Rect at{x, y, w, h};
@@ -67,7 +106,7 @@ void SurfacePixels::BlendPicture(const uint32_t* pixels, int w, int h, int strid
         if (tinted) {
             for (int i = 0; i < in.w; ++i) dst[i] = BlendTexel(dst[i], src[i], mod);
         } else {
-            for (int i = 0; i < in.w; ++i) dst[i] = BlendCopied(dst[i], src[i]);
+            BlendCopiedRow(dst, src, in.w);
         }
     }
 }

@@ -84,6 +84,9 @@ public:
     }
 
 private:
+    // BlendCopied of n pixels of `src` over `dst`.
+    static void BlendCopiedRow(uint32_t* dst, const uint32_t* src, int n);
+
     uint32_t* pixels_ = nullptr;
     int pitch_ = 0;  // pixels a row
     int width_ = 0, height_ = 0;
