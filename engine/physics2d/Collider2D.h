@@ -55,8 +55,11 @@ private:
     Vector2 offset_{0};
     Ref<Rigidbody2D> attached_;
     b2Fixture* fixture_ = nullptr;  // owned by the scene's world
-    b2Body* ownBody_ = nullptr;     // the static body of a collider without a Rigidbody2D
-    Physics2D* world_ = nullptr;    // the world it is registered with
+    // The static body of a collider without a Rigidbody2D, and the disabled one a trigger of
+    // the world's own tree sits on (Physics2D.cpp says why).
+    b2Body* ownBody_ = nullptr;
+    int treeProxy_ = -1;          // its leaf in the world's trigger tree, or -1
+    Physics2D* world_ = nullptr;  // the world it is registered with
     bool dirty_ = true;
     // Placement of the fixture in its body's frame, to see when it must be rebuilt.
     Vector2 placedCenter_{0};

@@ -9,6 +9,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
@@ -86,6 +87,13 @@ struct PairKey {
     }
 };
 
+// The box around a fixture's shape where its body stands now.
+b2AABB BoxOf(const b2Fixture& f) {
+    b2AABB box;
+    f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), 0);
+    return box;
+}
+
 PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
     ObjectId a = x.id(), b = y.id();
     if (std::pair(b.index, b.generation) < std::pair(a.index, a.generation)) std::swap(a, b);
@@ -107,6 +115,17 @@ struct Physics2D::Impl : b2ContactListener {
 
     b2World world{b2Vec2(0, -9.81f)};
     Filter filter;
+    // Triggers that are not on a dynamic body (kinematic, static, or with no body at all) are
+    // kept out of Box2D: it makes them no contacts (a sensor meets only dynamic bodies, and the
+    // filter drops sensors anyway), yet it re-inserts every one moved by code into its
+    // broadphase, with its fat box only a tenth of a metre larger, and pairs it anew, at every
+    // move. Each sits on a disabled body of its own that follows its body, in a tree of the
+    // world's own whose boxes stretch ahead of the way they moved, so a steady mover is
+    // re-inserted only now and then. Triggers on bodies and those without one have a tree
+    // each: the standing ones stay packed, rather than among boxes that keep moving away.
+    // The overlap pass and the queries look in all.
+    std::array<b2DynamicTree, 2> trees;  // without a body, on a body
+    b2DynamicTree& TreeOf(const Collider2D& c) { return trees[c.attached_ ? 1 : 0]; }
     std::vector<Ref<Rigidbody2D>> bodies;
     std::vector<Ref<Collider2D>> colliders;
     std::map<PairKey, Overlap> overlaps;
@@ -167,6 +186,8 @@ struct Physics2D::Impl : b2ContactListener {
     }
 
     void DropFixture(Collider2D& c) {
+        if (c.treeProxy_ >= 0) TreeOf(c).DestroyProxy(c.treeProxy_);
+        c.treeProxy_ = -1;
         if (c.fixture_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
         c.fixture_ = nullptr;
         if (c.ownBody_) world.DestroyBody(c.ownBody_);
@@ -196,6 +217,11 @@ struct Physics2D::Impl : b2ContactListener {
                 rb && rb->isActiveAndEnabled())
                 return rb;
         return nullptr;
+    }
+
+    // Whether the collider belongs in the world's own trigger tree rather than in Box2D.
+    static bool InTree(const Collider2D& c, const Rigidbody2D* rb) {
+        return c.trigger_ && !(rb && rb->type_ == RigidbodyType2D::Dynamic);
     }
 
     // Places (or re-places) a collider's fixture on its body from the current transforms.
@@ -235,18 +261,31 @@ struct Physics2D::Impl : b2ContactListener {
                 ? Vector2(std::abs(s.size.x * scale.x), std::abs(s.size.y * scale.y)) * 0.5f
                 : Vector2(s.radius * std::max(std::abs(scale.x), std::abs(scale.y)));
         int layer = c.gameObject().layer();
+        const bool inTree = InTree(c, rb);
         c.placedScale_ = scale;
         if (c.fixture_ && Near(center, c.placedCenter_) && Near(angle, c.placedAngle_) &&
             Near(extent, c.placedExtent_) && layer == c.placedLayer_ &&
-            c.fixture_->IsSensor() == c.trigger_) {
+            c.fixture_->IsSensor() == c.trigger_ && (c.treeProxy_ >= 0) == inTree) {
             // Rebuilding would end the fixture's contacts and report them anew.
             c.dirty_ = false;
             return;
         }
+        if (c.treeProxy_ >= 0) TreeOf(c).DestroyProxy(c.treeProxy_);
+        c.treeProxy_ = -1;
         if (c.fixture_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
         c.fixture_ = nullptr;
-        b2Body* body = rb ? rb->body_ : c.ownBody_;
-        if (!body) body = c.ownBody_ = MakeBody(b2_staticBody, t);
+        b2Body* body = nullptr;
+        if (rb && !inTree) {
+            if (c.ownBody_) world.DestroyBody(c.ownBody_);
+            c.ownBody_ = nullptr;
+            body = rb->body_;
+        } else {
+            if (!c.ownBody_) c.ownBody_ = MakeBody(b2_staticBody, t);
+            body = c.ownBody_;
+            // A disabled body has no broadphase proxies; its fixture still answers shape tests.
+            body->SetEnabled(!inTree);
+            if (rb) body->SetTransform(rb->body_->GetPosition(), rb->body_->GetAngle());
+        }
         b2PolygonShape box;
         b2CircleShape circle;
         b2FixtureDef def;
@@ -266,6 +305,7 @@ struct Physics2D::Impl : b2ContactListener {
         def.isSensor = c.trigger_;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixture_ = body->CreateFixture(&def);
+        if (inTree) c.treeProxy_ = TreeOf(c).CreateProxy(BoxOf(*c.fixture_), &c);
         c.placedCenter_ = center;
         c.placedAngle_ = angle;
         c.placedExtent_ = extent;
@@ -281,6 +321,48 @@ struct Physics2D::Impl : b2ContactListener {
         float turn = std::remainder(angle - body.GetAngle(), 2 * math::kPi);
         if (Near(p.x, bp.x) && Near(p.y, bp.y) && Near(turn, 0)) return;
         body.SetTransform(b2Vec2(p.x, p.y), body.GetAngle() + turn);
+    }
+
+    // Puts the own body of a collider where its Rigidbody2D (or, without one, its transform)
+    // now is, and a tree trigger's box after it, stretched ahead along the way it moved.
+    void Follow(Collider2D& c) {
+        b2Body& own = *c.ownBody_;
+        const b2Vec2 before = own.GetPosition();
+        const float turnedFrom = own.GetAngle();
+        if (const Rigidbody2D* rb = c.attached_.get()) {
+            const b2Body& b = *rb->body_;
+            if (b.GetPosition() != before || b.GetAngle() != turnedFrom)
+                own.SetTransform(b.GetPosition(), b.GetAngle());
+        } else {
+            PullPose(own, c.transform());
+        }
+        if (c.treeProxy_ < 0 || (own.GetPosition() == before && own.GetAngle() == turnedFrom))
+            return;
+        MoveInTree(c, own.GetPosition() - before);
+    }
+
+    // A tree trigger's box reaches this many of its last moves ahead; a move counts for no more
+    // than a metre, since a longer one is a teleport rather than a way it goes on.
+    static constexpr float kMovesAhead = 4;
+    static constexpr float kLongestMove = 1;
+
+    // Re-inserts a tree trigger only when it left its box, or when the box is much larger than
+    // its last move asks for (it slowed down, or stopped). Box2D's own check allows a box only
+    // four tenths of a metre too large, so anything faster than that a step would be
+    // re-inserted at every step.
+    void MoveInTree(Collider2D& c, b2Vec2 moved) {
+        const float length = moved.Length();
+        if (length > kLongestMove) moved *= kLongestMove / length;
+        const b2AABB box = BoxOf(*c.fixture_);
+        b2DynamicTree& tree = TreeOf(c);
+        const b2AABB& fat = tree.GetFatAABB(c.treeProxy_);
+        const b2Vec2 slack(kMovesAhead * std::abs(moved.x) + 4 * b2_aabbExtension,
+                           kMovesAhead * std::abs(moved.y) + 4 * b2_aabbExtension);
+        b2AABB largest;
+        largest.lowerBound = box.lowerBound - slack;
+        largest.upperBound = box.upperBound + slack;
+        if (fat.Contains(box) && largest.Contains(fat)) return;
+        tree.MoveProxy(c.treeProxy_, box, moved);
     }
 
     static void Remember(Rigidbody2D& rb, const Transform& t) {
@@ -323,7 +405,7 @@ struct Physics2D::Impl : b2ContactListener {
             Collider2D& c = *r;
             if (dirty) c.dirty_ = true;
             Place(c);
-            if (c.ownBody_) PullPose(*c.ownBody_, c.transform());
+            if (c.ownBody_) Follow(c);
         }
         dirty = false;
     }
@@ -350,7 +432,36 @@ struct Physics2D::Impl : b2ContactListener {
         }
     }
 
+    // Tree triggers on kinematic bodies follow what the step did to their bodies.
+    void FollowBodies() {
+        for (auto& r : colliders)
+            if (Collider2D* c = r.get(); c && c->treeProxy_ >= 0 && c->attached_) Follow(*c);
+    }
+
     static bool Bodied(const Collider2D& c) { return c.attached_.get() != nullptr; }
+
+    static bool SameBody(const Collider2D& a, const Collider2D& b) {
+        return a.fixture_->GetBody() == b.fixture_->GetBody() ||
+               (a.attached_ && a.attached_.get() == b.attached_.get());
+    }
+
+    // The fixtures of the trees' triggers whose boxes meet `box`, `self` left out.
+    void TreeQuery(const b2AABB& box, const b2Fixture* self, std::vector<b2Fixture*>& found) const {
+        struct Query {
+            const b2DynamicTree* tree;
+            const b2Fixture* self;
+            std::vector<b2Fixture*>* found;
+            bool QueryCallback(int32 id) {
+                b2Fixture* f = static_cast<Collider2D*>(tree->GetUserData(id))->fixture_;
+                if (f != self) found->push_back(f);
+                return true;
+            }
+        };
+        for (const b2DynamicTree& tree : trees) {
+            Query q{&tree, self, &found};
+            tree.Query(&q, box);
+        }
+    }
 
     // Trigger overlaps, found by testing each trigger's shape against what its box meets: Box2D
     // makes no contacts between two bodies that are not dynamic, and triggers on kinematic and
@@ -414,7 +525,7 @@ struct Physics2D::Impl : b2ContactListener {
                 }
             } q;
             q.self = fa;
-            b2AABB box = fa->GetAABB(0);
+            b2AABB box = trig->treeProxy_ >= 0 ? BoxOf(*fa) : fa->GetAABB(0);
             if (swept) {
                 // The box of the shape at the last step's pose too, so the query sees the way.
                 b2Transform from;
@@ -424,9 +535,12 @@ struct Physics2D::Impl : b2ContactListener {
                 box.Combine(before);
             }
             world.QueryAABB(&q, box);
+            // A trigger with no body pairs only with bodied colliders, and those in the tree
+            // find it themselves.
+            if (Bodied(*trig)) TreeQuery(box, fa, q.found);
             for (b2Fixture* fb : q.found) {
                 Collider2D* other = ColliderOf(fb);
-                if (fa->GetBody() == fb->GetBody()) continue;
+                if (SameBody(*trig, *other)) continue;
                 if (!Bodied(*trig) && !Bodied(*other)) continue;
                 if (!LayersTouch(trig->gameObject().layer(), other->gameObject().layer())) continue;
                 const bool overlapping =
@@ -525,7 +639,7 @@ Physics2D::~Physics2D() {
         if (Rigidbody2D* rb = r.get()) rb->body_ = nullptr, rb->world_ = nullptr;
     for (auto& r : impl_->colliders)
         if (Collider2D* c = r.get())
-            c->fixture_ = nullptr, c->ownBody_ = nullptr, c->world_ = nullptr;
+            c->fixture_ = nullptr, c->ownBody_ = nullptr, c->world_ = nullptr, c->treeProxy_ = -1;
 }
 
 void Physics2D::Leaving(GameObject& object) {
@@ -620,6 +734,10 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
             c->fixture_ = nullptr;
             c->attached_.reset();
             c->dirty_ = true;
+        } else if (c && c->treeProxy_ >= 0 && c->attached_.get() == &rb) {
+            impl_->DropFixture(*c);
+            c->attached_.reset();
+            c->dirty_ = true;
         }
     impl_->world.DestroyBody(rb.body_);
     rb.body_ = nullptr;
@@ -650,6 +768,7 @@ void Physics2D::Simulate(float dt) {
     impl_->world.Step(dt, 8, 3);
     impl_->carried.clear();  // the moved pairs have met again by now
     impl_->PushPoses();
+    impl_->FollowBodies();
     impl_->FindOverlaps();
 }
 
@@ -684,6 +803,23 @@ RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction,
     cast.mask = layerMask;
     b2Vec2 from = ToB2(origin), to = ToB2(origin + dir * reach);
     w->impl_->world.RayCast(&cast, from, to);
+    // The trees' triggers, up to the nearest hit so far.
+    struct TreeCast {
+        const b2DynamicTree* tree;
+        Cast* cast;
+        float RayCastCallback(const b2RayCastInput& input, int32 id) {
+            b2Fixture* f = static_cast<Collider2D*>(tree->GetUserData(id))->fixture_;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, 0)) return input.maxFraction;
+            const float fr = out.fraction;
+            return cast->ReportFixture(f, (1.0f - fr) * input.p1 + fr * input.p2, out.normal, fr);
+        }
+    };
+    for (const b2DynamicTree& tree : w->impl_->trees) {
+        TreeCast treeCast{&tree, &cast};
+        b2RayCastInput input{from, to, cast.fraction};
+        tree.RayCast(&treeCast, input);
+    }
     if (!cast.best) return hit;
     hit.collider = ColliderOf(cast.best);
     hit.point = FromB2(cast.point);
@@ -711,6 +847,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
     box.lowerBound = ToB2(center - Vector2(radius));
     box.upperBound = ToB2(center + Vector2(radius));
     w->impl_->world.QueryAABB(&q, box);
+    w->impl_->TreeQuery(box, nullptr, q.found);
     for (b2Fixture* f : q.found) {
         Collider2D* c = ColliderOf(f);
         if (!(Layers::Mask(c->gameObject().layer()) & layerMask)) continue;

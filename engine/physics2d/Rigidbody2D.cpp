@@ -31,8 +31,11 @@ void Rigidbody2D::ApplySettings() {
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D type) {
+    if (type == type_) return;
     type_ = type;
     if (body_) body_->SetType(ToB2(type));
+    // Triggers of a dynamic body live in Box2D, the others in the world's own tree.
+    if (world_) world_->MarkDirty();
 }
 
 float Rigidbody2D::mass() const {
