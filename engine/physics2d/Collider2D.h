@@ -56,9 +56,10 @@ private:
     Ref<Rigidbody2D> attached_;
     b2Fixture* fixture_ = nullptr;  // owned by the scene's world
     // The static body of a collider without a Rigidbody2D, and the disabled one a trigger of
-    // the world's own tree sits on (Physics2D.cpp says why).
+    // the world's own trees sits on (Physics2D.cpp says why).
     b2Body* ownBody_ = nullptr;
-    int treeProxy_ = -1;          // its leaf in the world's trigger tree, or -1
+    int treeProxy_ = -1;          // its leaf in one of the world's trigger trees, or -1
+    Bounds2D treeBox_;            // its shape's box where it stood when its leaf was last moved
     Physics2D* world_ = nullptr;  // the world it is registered with
     bool dirty_ = true;
     // Placement of the fixture in its body's frame, to see when it must be rebuilt.

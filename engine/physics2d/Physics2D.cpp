@@ -94,6 +94,16 @@ b2AABB BoxOf(const b2Fixture& f) {
     return box;
 }
 
+Bounds2D FromB2(const b2AABB& box) {
+    return {FromB2(box.lowerBound), FromB2(box.upperBound)};
+}
+b2AABB ToB2(const Bounds2D& box) {
+    b2AABB out;
+    out.lowerBound = ToB2(box.min);
+    out.upperBound = ToB2(box.max);
+    return out;
+}
+
 PairKey KeyOf(const Collider2D& x, const Collider2D& y) {
     ObjectId a = x.id(), b = y.id();
     if (std::pair(b.index, b.generation) < std::pair(a.index, a.generation)) std::swap(a, b);
@@ -305,7 +315,11 @@ struct Physics2D::Impl : b2ContactListener {
         def.isSensor = c.trigger_;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixture_ = body->CreateFixture(&def);
-        if (inTree) c.treeProxy_ = TreeOf(c).CreateProxy(BoxOf(*c.fixture_), &c);
+        if (inTree) {
+            const b2AABB box = BoxOf(*c.fixture_);
+            c.treeBox_ = FromB2(box);
+            c.treeProxy_ = TreeOf(c).CreateProxy(box, &c);
+        }
         c.placedCenter_ = center;
         c.placedAngle_ = angle;
         c.placedExtent_ = extent;
@@ -354,6 +368,7 @@ struct Physics2D::Impl : b2ContactListener {
         const float length = moved.Length();
         if (length > kLongestMove) moved *= kLongestMove / length;
         const b2AABB box = BoxOf(*c.fixture_);
+        c.treeBox_ = FromB2(box);
         b2DynamicTree& tree = TreeOf(c);
         const b2AABB& fat = tree.GetFatAABB(c.treeProxy_);
         const b2Vec2 slack(kMovesAhead * std::abs(moved.x) + 4 * b2_aabbExtension,
@@ -525,7 +540,7 @@ struct Physics2D::Impl : b2ContactListener {
                 }
             } q;
             q.self = fa;
-            b2AABB box = trig->treeProxy_ >= 0 ? BoxOf(*fa) : fa->GetAABB(0);
+            b2AABB box = trig->treeProxy_ >= 0 ? ToB2(trig->treeBox_) : fa->GetAABB(0);
             if (swept) {
                 // The box of the shape at the last step's pose too, so the query sees the way.
                 b2Transform from;
