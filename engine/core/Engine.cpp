@@ -191,12 +191,24 @@ void Engine::RunStarts() {
     for (int round = 0; round < kMaxStartRounds && !pendingStart_.empty(); ++round) {
         std::vector<Ref<Component>> list;
         list.swap(pendingStart_);
-        std::stable_sort(
-            list.begin(), list.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-                Component *x = a.get(), *y = b.get();
-                if (!x || !y) return x != nullptr && y == nullptr;
-                return x->order_ != y->order_ ? x->order_ < y->order_ : x->sequence_ < y->sequence_;
-            });
+        // Components destroyed before their start (a whole scene unloaded before its first
+        // frame) drop out first; the rest sort by a key read once each.
+        struct Due {
+            int order;
+            uint64_t sequence;
+            Ref<Component> ref;
+        };
+        std::vector<Due> due;
+        due.reserve(list.size());
+        for (const Ref<Component>& ref : list)
+            if (Component* c = ref.get()) due.push_back({c->order_, c->sequence_, ref});
+        auto earlier = [](const Due& a, const Due& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        };
+        if (!std::is_sorted(due.begin(), due.end(), earlier))
+            std::sort(due.begin(), due.end(), earlier);  // sequences are unique: no ties
+        list.clear();
+        for (const Due& d : due) list.push_back(d.ref);
         bool startedAny = false;
         for (auto& ref : list) {
             Component* c = ref.get();
@@ -289,7 +301,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent, Scene* sce
         parent->children_.push_back(o.transform_);
         o.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     }
-    if (buildDepth_ > 0) pendingAwake_.emplace_back(o);
+    if (buildDepth_ > 0) QueueAwake(o);
     return o;
 }
 
@@ -325,10 +337,21 @@ void Engine::EndBuild() {
     if (--buildDepth_ == 0) Flush();
 }
 
+void Engine::QueueAwake(GameObject& o) {
+    // An object is listed once however many components a builder gives it: waking it wakes
+    // them all.
+    if (o.awakeRound_ == awakeRound_) return;
+    o.awakeRound_ = awakeRound_;
+    pendingAwake_.emplace_back(o);
+}
+
 void Engine::Flush() {
     while (!pendingAwake_.empty()) {
         std::vector<Ref<GameObject>> list;
         list.swap(pendingAwake_);
+        // What is queued from here on (by the Awakes below) goes in the new list, as if it had
+        // never been listed: a nested build wakes it when that build ends.
+        ++awakeRound_;
         for (auto& ref : list)
             if (GameObject* o = ref.get(); o && !o->destroyed_ && o->activeInHierarchy_) Awaken(*o);
     }
@@ -347,7 +370,7 @@ void Engine::OnComponentAdded(Component& c) {
                 {Ref<Component>(c), c.order_, c.sequence_});
     GameObject& o = c.gameObject();
     if (buildDepth_ > 0) {
-        pendingAwake_.emplace_back(o);
+        QueueAwake(o);
         return;
     }
     if (!o.activeInHierarchy_) return;
@@ -373,9 +396,10 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::Awaken(GameObject& o) {
-    std::vector<Ref<Component>> comps;
-    for (size_t i = 1; i < o.components_.size(); ++i) comps.emplace_back(o.components_[i].get());
-    for (auto& ref : comps) {
+    ScratchStack<Ref<Component>>::Frame comps(componentScratch_);
+    for (size_t i = 1; i < o.components_.size(); ++i) comps.push(o.components_[i].get());
+    for (size_t i = 0; i < comps.size(); ++i) {
+        const Ref<Component> ref = comps[i];
         Component* c = ref.get();
         if (!c || c->destroyed_ || !o.activeInHierarchy_) continue;
         if (!c->awoken_) AwakeComponent(*c);
@@ -403,7 +427,8 @@ void Engine::Activate(GameObject& root, bool active) {
     };
     collect(root);
     if (active && buildDepth_ > 0) {
-        for (auto& r : changed) pendingAwake_.push_back(r);
+        for (auto& r : changed)
+            if (GameObject* o = r.get()) QueueAwake(*o);
         return;
     }
     for (auto& ref : changed) {
@@ -413,10 +438,10 @@ void Engine::Activate(GameObject& root, bool active) {
             Awaken(*o);
             continue;
         }
-        std::vector<Ref<Component>> comps;
-        for (size_t i = 1; i < o->components_.size(); ++i)
-            comps.emplace_back(o->components_[i].get());
-        for (auto& cref : comps) {
+        ScratchStack<Ref<Component>>::Frame comps(componentScratch_);
+        for (size_t i = 1; i < o->components_.size(); ++i) comps.push(o->components_[i].get());
+        for (size_t i = 0; i < comps.size(); ++i) {
+            const Ref<Component> cref = comps[i];
             Component* c = cref.get();
             if (!c) continue;
             if (c->enableCalled_) DisableComponent(*c);
@@ -517,22 +542,25 @@ void Engine::ProcessDestroys() {
     }
 }
 
+void Engine::CollectTree(ScratchStack<GameObject*>::Frame& tree, GameObject& o) {
+    if (o.destroyed_) return;
+    o.destroyed_ = true;
+    tree.push(&o);
+    for (Transform* child : o.transform_->children_) CollectTree(tree, child->gameObject());
+}
+
 void Engine::DestroyImmediate(GameObject& object) {
     if (object.destroyed_) return;
-    std::vector<GameObject*> tree;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        if (o.destroyed_) return;
-        o.destroyed_ = true;
-        tree.push_back(&o);
-        for (Transform* child : o.transform_->children_) collect(child->gameObject());
-    };
-    collect(object);
-    for (GameObject* o : tree) {
+    ScratchStack<GameObject*>::Frame tree(treeScratch_);
+    CollectTree(tree, object);
+    for (size_t t = 0; t < tree.size(); ++t) {
+        GameObject* o = tree[t];
         if (!o->activeInHierarchy_) continue;
         for (size_t i = 1; i < o->components_.size(); ++i)
             if (o->components_[i]->enableCalled_) DisableComponent(*o->components_[i]);
     }
-    for (GameObject* o : tree) {
+    for (size_t t = 0; t < tree.size(); ++t) {
+        GameObject* o = tree[t];
         for (size_t i = 1; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.firstRoutine_) scheduler_.StopAll(&c);
@@ -546,14 +574,13 @@ void Engine::DestroyImmediate(GameObject& object) {
         object.transform_->parent_ = nullptr;
         object.transform_->Touch();  // a root now: what it cached of its chain is gone
     }
-    for (GameObject* o : tree) {
+    for (size_t t = 0; t < tree.size(); ++t) {
+        GameObject* o = tree[t];
         for (auto& c : o->components_) c->Retire();
         o->Retire();
     }
-    for (GameObject* o : tree) {
-        auto& slot = objects_[o->slot_];
-        graveyard_.push_back(std::move(slot));
-    }
+    for (size_t t = 0; t < tree.size(); ++t)
+        graveyard_.push_back(std::move(objects_[tree[t]->slot_]));
     compactDue_ = true;
 }
 

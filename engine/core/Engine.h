@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchStack.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
@@ -151,9 +152,11 @@ private:
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void Awaken(GameObject& o);
+    void QueueAwake(GameObject& o);
     void Flush();
     void Activate(GameObject& root, bool active);
-    void DestroyTree(GameObject& object);
+    // Marks the object and its descendants destroyed, listing them depth first, parents first.
+    static void CollectTree(ScratchStack<GameObject*>::Frame& tree, GameObject& o);
     void ProcessDestroys();
     void DoLoadScene(const std::string& name);
     void Compact();
@@ -185,7 +188,10 @@ private:
     // a single list of everything.
     PhaseList phases_[static_cast<int>(Phase::Count)];
     std::vector<Ref<Component>> pendingStart_;
-    std::vector<Ref<GameObject>> pendingAwake_;
+    std::vector<Ref<GameObject>> pendingAwake_;  // each object once (GameObject::awakeRound_)
+    uint64_t awakeRound_ = 1;                    // rises whenever pendingAwake_ is taken for waking
+    ScratchStack<Ref<Component>> componentScratch_;  // the components a call is about to visit
+    ScratchStack<GameObject*> treeScratch_;          // the tree a destroy is taking down
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;

@@ -13,6 +13,8 @@ GameObject::GameObject(Engine& engine, Scene& scene, std::string name, uint64_t 
     t->sequence_ = sequence;
     t->awoken_ = true;
     transform_ = t.get();
+    // Room for the transform and the few components most objects get, in one block.
+    components_.reserve(4);
     components_.push_back(std::move(t));
 }
 

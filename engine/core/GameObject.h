@@ -132,6 +132,7 @@ private:
     bool destroyPending_ = false;
     bool destroyed_ = false;
     int visibilityListeners_ = 0;     // live components with detail::kHookVisibility
+    uint64_t awakeRound_ = 0;         // the engine's round in which it was queued to wake
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
     struct CachedLookup {

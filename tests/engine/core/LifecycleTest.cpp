@@ -196,3 +196,50 @@ TEST(Lifecycle, AFailingHookIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Has("good.Update"));
     EXPECT_TRUE(capture.Contains("boom"));
 }
+
+TEST(Lifecycle, ABuildWakesEachObjectOnceInTheOrderObjectsWereMadeOrFirstGivenComponents) {
+    HookLog log;
+    Engine engine;
+    GameObject& old = engine.CreateObject("Old");  // made before the build, given one in it
+    engine.RegisterScene("arena", [&](Scene& s) {
+        GameObject& a = s.Create("A");
+        GameObject& b = s.Create("B");
+        a.AddComponent<Recorder>(log, "a1");
+        b.AddComponent<Recorder>(log, "b1");
+        old.AddComponent<Recorder>(log, "old");
+        a.AddComponent<Recorder>(log, "a2");
+    });
+    DontDestroyOnLoad(old);
+    engine.LoadSceneNow("arena");
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable",
+                                        "b1.Awake", "b1.OnEnable", "old.Awake", "old.OnEnable"}));
+}
+
+TEST(Lifecycle, AnObjectGivenAComponentByANestedBuildWakesWhenThatBuildEnds) {
+    HookLog log;
+    Engine engine;
+    struct Spawner : Component {
+        HookLog* log;
+        GameObject* later;
+        Spawner(HookLog* l, GameObject* o) : log(l), later(o) {}
+        void Awake() override {
+            log->Add("spawner.Awake");
+            Template t{"T", [this](GameObject&) { later->AddComponent<Recorder>(*log, "late"); }};
+            Instantiate(t);
+            log->Add("spawner.Instantiated");
+        }
+    };
+    engine.RegisterScene("arena", [&](Scene& s) {
+        GameObject& first = s.Create("First");
+        GameObject& second = s.Create("Second");
+        second.AddComponent<Recorder>(log, "second");
+        first.AddComponent<Spawner>(&log, &second);
+    });
+    engine.LoadSceneNow("arena");
+    // The copy's build ends inside the spawner's Awake and wakes what it touched, the second
+    // object included, before the outer list reaches it.
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"spawner.Awake", "second.Awake", "second.OnEnable",
+                                        "late.Awake", "late.OnEnable", "spawner.Instantiated"}));
+}
