@@ -3,7 +3,10 @@
 // every handle to it reads as empty from then on.
 #pragma once
 
+#include "engine/core/SlabPool.h"
+
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -22,6 +25,17 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects come from the slab pool: a scene's objects and components sit together and cost
+    // the heap no search and no merging. Over-aligned classes keep the plain heap.
+    static void* operator new(size_t size) { return slab::Allocate(size); }
+    static void operator delete(void* block, size_t size) { slab::Free(block, size); }
+    static void* operator new(size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, size_t size, std::align_val_t align) {
+        ::operator delete(block, size, align);
+    }
 
     ObjectId id() const { return id_; }
     // True until Retire(): afterwards every handle reads as empty, even while the memory lives on.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlabPool.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/BulletMath.h"
 #include "engine/physics3d/CapsuleCollider.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <new>
 
 namespace engine {
 
@@ -30,7 +32,12 @@ float Biggest(const Vector3& s) {
 }
 }  // namespace
 
-Collider::Collider() : object_(std::make_unique<btCollisionObject>()) {
+void Collider::FreeBulletObject::operator()(btCollisionObject* object) const {
+    object->~btCollisionObject();
+    slab::Free(object, sizeof(btCollisionObject));
+}
+
+Collider::Collider() : object_(new (slab::Allocate(sizeof(btCollisionObject))) btCollisionObject) {
     object_->setUserIndex(bt::kCollider);
     object_->setUserPointer(this);
 }

@@ -66,7 +66,13 @@ private:
     bool isTrigger_ = false;
     Vector3 center_{0};
     std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_;  // own Bullet object when not part of a body
+    // Bullet's own allocator clears every block it hands out; a scene of triggers gets theirs
+    // from the slab pool, beside the colliders.
+    struct FreeBulletObject {
+        void operator()(btCollisionObject* object) const;
+    };
+    // own Bullet object when not part of a body
+    std::unique_ptr<btCollisionObject, FreeBulletObject> object_;
     uint64_t shapeHash_ = 0;
     Physics3D* world_ = nullptr;  // set while registered (that world unregisters it)
     // Resolved by the world's sync; while set, the body is in the same world and lists this
