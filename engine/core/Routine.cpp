@@ -125,20 +125,35 @@ RoutineHandle Scheduler::Start(Routine routine, Component* owner) {
     return IsRunning(RoutineHandle{id}) ? RoutineHandle{id} : RoutineHandle{};
 }
 
+Scheduler::Entry* Scheduler::Lookup(RoutineHandle handle) const {
+    const uint64_t index = handle.id & kIndexMask;
+    if (handle.id == 0 || index >= pool_.size()) return nullptr;
+    Entry* e = pool_[index].get();
+    return e->id == handle.id ? e : nullptr;
+}
+
 uint64_t Scheduler::StartEntry(Routine::Handle h, Component* owner) {
     Entry* slot;
-    if (free_.empty()) {
-        slot = pool_.emplace_back(std::make_unique<Entry>()).get();
-    } else {
+    if (!free_.empty()) {
         slot = free_.back();
         free_.pop_back();
+    } else if (pool_.size() <= kIndexMask) {
+        slot = pool_.emplace_back(std::make_unique<Entry>()).get();
+        slot->index = static_cast<uint32_t>(pool_.size() - 1);
+    } else {
+        log::Error("routine not started: {} routines are running, the most there can be",
+                   pool_.size());
+        h.destroy();
+        return 0;
     }
     Entry& e = *slot;
+    const uint32_t index = e.index;
     e = Entry{};
-    e.id = nextId_++;
+    e.index = index;
+    e.id = (++starts_ << kIndexBits) | index;
     e.owner = owner;
     e.handle = h;
-    byId_[e.id] = &e;
+    ++live_;
     if (owner) {
         e.prevOwned = owner->lastRoutine_;
         if (owner->lastRoutine_)
@@ -188,7 +203,7 @@ void Scheduler::Unlist(Entry& e) {
 void Scheduler::Finish(Entry& e) {
     Unlist(e);
     e.dead = true;
-    byId_.erase(e.id);
+    --live_;
     // Destroying the frame runs the routine's destructors, which may stop or start routines:
     // the entry is off every list by now, and goes back to the pool only afterwards.
     if (Routine::Handle h = std::exchange(e.handle, {})) h.destroy();
@@ -219,8 +234,7 @@ void Scheduler::Sweep(std::vector<Timed>& queue, size_t& stale) {
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
-    auto it = byId_.find(handle.id);
-    if (it != byId_.end()) Kill(*it->second);
+    if (Entry* e = Lookup(handle)) Kill(*e);
 }
 
 void Scheduler::StopAll(Component* owner) {
@@ -229,8 +243,8 @@ void Scheduler::StopAll(Component* owner) {
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
-    auto it = byId_.find(handle.id);
-    return it != byId_.end() && !it->second->dead;
+    const Entry* e = Lookup(handle);
+    return e && !e->dead;
 }
 
 bool Scheduler::Polled(detail::WaitKind kind) const {
@@ -328,7 +342,7 @@ void Scheduler::ResumeFrame() {
                 met = ConditionMet(w);
             } catch (const std::exception& ex) {
                 log::Error("routine condition failed: {}", ex.what());
-                Finish(e);
+                if (Valid(q)) Finish(e);  // unless the condition stopped it before it threw
                 continue;
             }
             if (!Valid(q)) continue;  // the condition stopped its own routine

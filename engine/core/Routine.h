@@ -7,12 +7,13 @@
 // A routine stops when its object is deactivated or destroyed, or when it is stopped by handle.
 #pragma once
 
+#include "engine/core/SlabPool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -99,6 +100,11 @@ struct Routine::promise_type {
     detail::WaitState wait;
     std::exception_ptr error;
 
+    // A routine's frame comes from the slab pool, beside its component: a scene of thousands
+    // starting one each would otherwise scatter them over the heap.
+    static void* operator new(size_t size) { return slab::Allocate(size); }
+    static void operator delete(void* frame, size_t size) { slab::Free(frame, size); }
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -119,7 +125,8 @@ namespace detail {
 // One started routine. Entries are pooled: a queue item holds the id it was queued under, so
 // a stale item never resumes the next routine that reuses the entry.
 struct RoutineEntry {
-    uint64_t id = 0;  // start order, which is also the resume order within a pass
+    uint64_t id = 0;     // start order, which is also the resume order within a pass
+    uint32_t index = 0;  // its place in the scheduler's pool, also the low bits of id
     Component* owner = nullptr;
     Routine::Handle handle;
     RoutineEntry* prevOwned = nullptr;  // the owner's live routines, in start order
@@ -163,7 +170,7 @@ public:
     void ResumeEndOfFrame();  // end-of-frame waits
 
     Clock clock;
-    size_t liveCount() const { return byId_.size(); }
+    size_t liveCount() const { return live_; }
 
 private:
     friend struct RoutineAwaiter;
@@ -180,6 +187,14 @@ private:
         Entry* entry;
     };
 
+    // [Limit: 2^24 routines alive at once (16.7 million)] A routine's id is its start count
+    // above its pool index, so a handle finds its entry by index and knows it by the whole id,
+    // and ids still rise in start order. Past the limit a start is refused with a log line.
+    static constexpr int kIndexBits = 24;
+    static constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
+    // The entry a handle was given for, while it is still that routine's (finished included).
+    Entry* Lookup(RoutineHandle handle) const;
+    // The new routine's id, or 0 when it could not be started.
     uint64_t StartEntry(Routine::Handle h, Component* owner);
     void RunStep(Entry& e);
     void Finish(Entry& e);
@@ -200,7 +215,7 @@ private:
 
     std::vector<std::unique_ptr<Entry>> pool_;  // every entry made; finished ones are reused
     std::vector<Entry*> free_;
-    std::unordered_map<uint64_t, Entry*> byId_;
+    size_t live_ = 0;            // started and not finished
     std::vector<Timed> scaled_;  // min-heaps by deadline
     std::vector<Timed> real_;
     size_t staleScaled_ = 0;  // items of stopped routines still in the queues (an estimate)
@@ -211,7 +226,7 @@ private:
     std::vector<Queued> ready_;   // the pass in hand
     std::vector<Timed> held_;
     Entry* running_ = nullptr;
-    uint64_t nextId_ = 1;
+    uint64_t starts_ = 0;  // the high bits of the next id
     uint64_t pass_ = 0;
 };
 

@@ -296,3 +296,17 @@ TEST(Routine, AWaitNeverEndsInTheFrameItBegan) {
     engine.Frame(kFrame);
     EXPECT_EQ(trace, (std::vector<std::string>{"scaled zero 2", "real zero 2"}));
 }
+
+TEST(Routine, AHandleOfAnEndedRoutineNeverReachesTheOneStartedInItsPlace) {
+    Engine engine;
+    auto& r = engine.CreateObject("runner").AddComponent<Runner>();
+    RoutineHandle old = r.StartRoutine(r.Waits(0.05f));
+    RunSeconds(engine, 0.2f);
+    ASSERT_FALSE(r.IsRunning(old));
+    RoutineHandle next = r.StartRoutine(r.Forever());  // takes the ended routine's place
+    EXPECT_NE(next, old);
+    r.StopRoutine(old);
+    EXPECT_TRUE(r.IsRunning(next));
+    EXPECT_FALSE(r.IsRunning(old));
+    EXPECT_FALSE(r.IsRunning(RoutineHandle{next.id + 1}));
+}
