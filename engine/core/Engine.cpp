@@ -572,7 +572,7 @@ void Engine::DestroyImmediate(GameObject& object) {
     if (Transform* parent = object.transform_->parent_) {
         parent->RemoveChild(object.transform_);
         object.transform_->parent_ = nullptr;
-        object.transform_->Touch();  // a root now: what it cached of its chain is gone
+        object.transform_->TouchChain();  // a root now: what it cached of its chain is gone
     }
     for (size_t t = 0; t < tree.size(); ++t) {
         GameObject* o = tree[t];

@@ -152,7 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                               parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
-    Touch();  // a new chain: the stamps above no longer say what moved this one
+    TouchChain();  // a new chain: the stamps above no longer say what moved this one
     ++reparentings_;
     gameObject().engine().OnSetParent(*this, old);
 }

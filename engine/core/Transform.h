@@ -30,6 +30,7 @@ public:
     void setLocalScale(const Vector3& s) {
         localScale_ = s;
         Touch();
+        scaleStamp_ = stamp_;
     }
 
     Vector3 position() const;
@@ -87,6 +88,14 @@ public:
         for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
         return stamp;
     }
+    // As worldStamp, for the world scale alone: the latest scale setter or re-parenting stamp
+    // up the chain. A collider that only moves keeps its shape without measuring it.
+    uint64_t scaleStamp() const {
+        uint64_t stamp = scaleStamp_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            stamp = std::max(stamp, t->scaleStamp_);
+        return stamp;
+    }
     // Rises at every re-parenting anywhere: what hangs on a chain (the body a collider belongs
     // to) needs looking up again only after it changed.
     static uint64_t reparentings() { return reparentings_; }
@@ -96,6 +105,11 @@ private:
     friend class Engine;
     void RemoveChild(Transform* child);
     void Touch() { stamp_ = ++clock_; }
+    // A new chain, or none: the world scale may change with it.
+    void TouchChain() {
+        Touch();
+        scaleStamp_ = stamp_;
+    }
     // The world matrix and rotation, kept while the world stamp they were made at holds: a
     // child's every position() would otherwise multiply its way up the whole chain.
     const glm::mat4& World() const;
@@ -111,6 +125,7 @@ private:
     Vector3 localScale_{1};
     uint64_t stamp_ = 0;           // beside parent_: worldStamp reads both
     Transform* parent_ = nullptr;  // the hierarchy is kept consistent on every destroy
+    uint64_t scaleStamp_ = 0;      // the stamp of the last scale setter or re-parenting
     std::vector<Transform*> children_;
     mutable uint64_t worldAt_ = kStale, inverseAt_ = kStale, rotationAt_ = kStale;
     mutable glm::mat4 world_{1};

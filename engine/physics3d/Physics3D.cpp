@@ -210,7 +210,7 @@ void Physics3D::Register(Collider& c) {
     c.world_ = this;
     c.order_ = ++registrations_;
     c.slot_ = colliders_.size();
-    colliders_.push_back({&c, &c.transform(), kUnsynced, 0});
+    colliders_.push_back({&c, &c.transform(), kUnsynced, 0, kUnsynced});
 }
 
 void Physics3D::Resync(Collider& c) {
@@ -363,18 +363,15 @@ void Physics3D::SyncCollider(ColliderSlot& slot) {
     const Transform& t = *slot.transform;
     // The body it belongs to changes only with a body coming or going (which asks for a resync)
     // or with a re-parenting somewhere.
-    const bool lookUp = slot.stamp == kUnsynced || slot.chain != Transform::reparentings();
+    const bool fresh = slot.stamp == kUnsynced;  // new here, or a parameter changed
+    const bool lookUp = fresh || slot.chain != Transform::reparentings();
     slot.stamp = t.worldStamp();
     slot.chain = Transform::reparentings();
-    const Vector3 scale = t.lossyScale();
-    const uint64_t hash = c.ShapeHash(scale);
-    if (!c.shape_ || hash != c.shapeHash_) {
-        if (c.inWorld_) LeaveBullet(c);
-        if (c.leaf_) LeaveTree(c);
-        c.shape_ = c.MakeShape(scale);
-        c.shapeHash_ = hash;
-        c.object_->setCollisionShape(c.shape_.get());
-    }
+    // A move that changed no scale up the chain keeps the shape: the walk up for the scale and
+    // the hash are spared for the triggers that bob and hop every step.
+    const uint64_t scaleAt = t.scaleStamp();
+    if (fresh || !c.shape_ || scaleAt != slot.scale) Reshape(c, t.lossyScale());
+    slot.scale = scaleAt;
     Rigidbody* owner = c.owner_;
     if (lookUp) {
         owner = c.attachedRigidbody();
@@ -440,6 +437,16 @@ void Physics3D::SyncCollider(ColliderSlot& slot) {
         return;
     }
     entering_.push_back(&c);
+}
+
+void Physics3D::Reshape(Collider& c, const Vector3& scale) {
+    const uint64_t hash = c.ShapeHash(scale);
+    if (c.shape_ && hash == c.shapeHash_) return;
+    if (c.inWorld_) LeaveBullet(c);
+    if (c.leaf_) LeaveTree(c);
+    c.shape_ = c.MakeShape(scale);
+    c.shapeHash_ = hash;
+    c.object_->setCollisionShape(c.shape_.get());
 }
 
 void Physics3D::LeaveBullet(Collider& c) {

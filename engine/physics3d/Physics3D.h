@@ -91,9 +91,12 @@ private:
         const Transform* transform;
         uint64_t stamp;  // the transform's world stamp at the last sync
         uint64_t chain;  // Transform::reparentings() when its body was last looked up
+        uint64_t scale;  // the transform's scale stamp when its shape was last measured
     };
     static constexpr uint64_t kUnsynced = ~uint64_t{0};  // no transform has this stamp
     void SyncCollider(ColliderSlot& slot);
+    // Makes the collider's Bullet shape anew when the scale or its parameters changed it.
+    void Reshape(Collider& c, const Vector3& scale);
     // Puts the shapes the sync placed for the first time (or anew) into Bullet, or body-less
     // triggers into the trigger tree.
     void Enter();

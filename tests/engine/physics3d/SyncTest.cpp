@@ -77,6 +77,15 @@ TEST(Sync, EveryChangeOfAStandingTriggersPoseOrShapeReachesTheWorld) {
          [](Standing& s) { s.root.transform().setLocalScale(Vector3(0.1f)); }},
         {"re-parenting",
          [](Standing& s) { s.zone.transform().SetParent(&s.carrier.transform(), false); }},
+        {"re-parenting in place under a wide parent",
+         [](Standing& s) {
+             GameObject& wide = s.engine.CreateObject("Wide");
+             wide.transform().setPosition({5, 0, 0});
+             wide.transform().setLocalScale({11, 1, 1});
+             s.engine.Frame(kFrame);
+             // Where it stood, but 11 m wide: only the scale brings it over the probe.
+             s.zone.transform().SetParent(&wide.transform(), false);
+         }},
         {"size",
          [](Standing& s) {
              s.shape.setSize({11, 1, 1});
