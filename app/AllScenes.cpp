@@ -6,6 +6,8 @@
 #include "games/keeper/KeeperState.h"
 #include "games/knife/KnifeScenes.h"
 #include "games/knife/KnifeState.h"
+#include "games/minibot/MinibotScenes.h"
+#include "games/minibot/MinibotState.h"
 #include "games/snowball/SnowballScenes.h"
 #include "games/snowball/SnowballState.h"
 #include "games/tumblor/TumblorScenes.h"
@@ -22,6 +24,7 @@ void RegisterAllScenes(engine::Engine& engine) {
     RegisterTumblorScenes(engine);
     RegisterKeeperScenes(engine);
     RegisterCrowdScenes(engine);
+    RegisterMinibotScenes(engine);
     // Whatever a hub opens that no game has registered yet gets a placeholder.
     RegisterPlaceholderScenes(engine);
 }
@@ -33,6 +36,7 @@ void ResetAllState() {
     ResetTumblorState();
     ResetKeeperState();
     ResetCrowdState();
+    ResetMinibotState();
 }
 
 }  // namespace arcade
