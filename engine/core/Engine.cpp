@@ -111,7 +111,9 @@ void Engine::Frame(float dt) {
     RunHooks(FramePhase::Render);
     scheduler_.ResumeEndOfFrame();
     ProcessDestroys();
-    if (pendingScene_) DoLoadScene(*pendingScene_);
+    // A copy: the load clears pendingScene_ first, and a name past the short-string size would
+    // be read after it was freed.
+    if (pendingScene_) DoLoadScene(std::string(*pendingScene_));
     RunHooks(FramePhase::FrameEnd);
     Compact();
 }

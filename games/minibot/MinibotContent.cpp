@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float kGoldenAngle = 2.39996f;  // radians: neighbours of a spiral never line up
-constexpr int kPatches = 44;
+constexpr int kPatches = 53;
 constexpr int kPatchBots = 25;
 constexpr int kLines = 16;
 constexpr int kLineBots = 26;
@@ -30,6 +30,11 @@ float Unit(uint32_t seed) {
 bool Clear(engine::Vector2 p) {
     const float inner = minibot::kArenaHalf - kEdgeKeep;
     if (std::abs(p.x) > inner || std::abs(p.y) > inner) return false;
+    // Every character starts on bare floor: its first mini-bots are the ones it goes for.
+    for (int k = 0; k < minibot::kCharacters; ++k) {
+        const engine::Vector2 start = minibot::StartOf(k);
+        if (std::abs(p.x - start.x) < 3 && std::abs(p.y - start.y) < 3) return false;
+    }
     for (const minibot::Block& b : minibot::Obstacles())
         if (std::abs(p.x - b.centre.x) < b.size.x / 2 + 0.8f &&
             std::abs(p.y - b.centre.y) < b.size.y / 2 + 0.8f)

@@ -28,7 +28,12 @@ inline constexpr float kAgentAcceleration = 16;
 inline constexpr float kCharacterRadius = 0.55f;
 inline constexpr float kKillZoneRadius = 1.05f;
 inline constexpr float kSenseRadius = 5;  // a bot notices a free mini-bot this near
-inline constexpr int kSenseLayer = 9;     // the bots' sensing rings: no mini-bot counts them
+// Layers: the bots' sensing rings meet no character, and neither a mini-bot nor a kill zone
+// counts them as a touch.
+inline constexpr int kSenseLayer = 9;
+inline constexpr int kCharacterLayer = 10;
+inline constexpr int kMiniBotLayer = 11;
+inline constexpr int kBodyLayer = 12;
 
 // Camera: Yoffset and Zoffset are set by LCameraFollow itself (18 and -25).
 inline constexpr float kCameraXoffset = 0;

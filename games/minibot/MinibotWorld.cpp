@@ -32,7 +32,7 @@ using engine::GameObject;
 using engine::Vector3;
 using P = engine::PrimitiveType;
 
-constexpr int kCharacterLayer = 10;
+using minibot::kCharacterLayer;
 constexpr int kFloorOrder = -3;
 // Metres a floor picture covers, and the length of a wall piece: the software renderer clips
 // nothing at the near plane, so a piece that reaches behind the camera must be short enough to be
@@ -147,8 +147,10 @@ GameObject& Character(engine::Scene& scene, int index, const engine::Template& b
     auto& body = c.AddComponent<engine::Rigidbody>();
     body.setMass(1);
     body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
-    GameObject& solid = c.CreateChild("Body");
-    solid.setLayer(kCharacterLayer);
+    // The solid body sits one level down: what touches mini-bots and rivals is a direct child
+    // (the kill zone), and the body only bumps.
+    GameObject& solid = c.CreateChild("Frame").CreateChild("Body");
+    solid.setLayer(minibot::kBodyLayer);
     auto& capsule = solid.AddComponent<engine::CapsuleCollider>();
     capsule.setRadius(minibot::kCharacterRadius);
     capsule.setHeight(1.8f);
@@ -202,6 +204,7 @@ namespace {
 
 void MiniBotParts(GameObject& o) {
     o.setTag("MiniBot");
+    o.setLayer(minibot::kMiniBotLayer);
     o.transform().setLocalScale(Vector3(minibot::kBotSize));
     auto& mesh = o.AddComponent<engine::MeshRenderer>();
     mesh.setMesh(P::Box);
@@ -262,6 +265,7 @@ MinibotWorld BuildMinibotWorld(engine::Scene& scene, int extraMiniBots) {
     world.miniBots = static_cast<int>(places.size()) + extraMiniBots;
     if (auto* physics = scene.FindSystem<engine::Physics3D>()) {
         physics->IgnoreLayerCollision(minibot::kSenseLayer, kCharacterLayer);
+        physics->IgnoreLayerCollision(minibot::kSenseLayer, minibot::kBodyLayer);
         physics->IgnoreLayerCollision(minibot::kSenseLayer, minibot::kSenseLayer);
     }
     return world;
