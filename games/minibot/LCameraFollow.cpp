@@ -46,14 +46,17 @@ void LCameraFollow::DoSize() {
     if (!badge) return;
     engine::Tweens::Current().Kill(badge->transform());
     engine::Tweens::Current().Kill(*badge);
-    engine::DOScale(badge->transform(), badge->transform().localScale() * 1.1f, 0.2f);
-    engine::DOFade(*badge, 1, 0.2f);
+    // On real time, like its wait: the badge of a growth in the last step must still go away
+    // once the end has stopped the clock.
+    engine::DOScale(badge->transform(), badge->transform().localScale() * 1.1f, 0.2f)
+        .SetUpdate(true);
+    engine::DOFade(*badge, 1, 0.2f).SetUpdate(true);
     StopAllRoutines();
     StartRoutine([](LCameraFollow* self) -> engine::Routine {
         co_await engine::WaitRealSeconds{2};
         engine::Image* b = self->SizeUp.get();
         if (!b) co_return;
-        engine::DOScale(b->transform(), b->transform().localScale() * 0.9f, 0.2f);
-        engine::DOFade(*b, 0, 0.5f);
+        engine::DOScale(b->transform(), b->transform().localScale() * 0.9f, 0.2f).SetUpdate(true);
+        engine::DOFade(*b, 0, 0.5f).SetUpdate(true);
     }(this));
 }

@@ -187,14 +187,11 @@ GameObject& ContinueButton(GameObject& parent, std::string name, UiBox box) {
 // continue button shown when the player is out.
 void Ends(engine::Scene& scene, const MinibotWorld& world, Service& service) {
     GameObject& canvas = engine::Canvas::Create(scene, "Panels", 10).gameObject();
-    GameObject& win = MakeDim(canvas, "WinImage");
-    MakeDecor(win, "Panel", {{540, 1000}, {900, 1100}}, minibot_art::kPanel);
-    MakeText(win, "Title", {{540, 1440}, {700, 110}}, "时间到！", textsize::kTitle,
-             palette::kDeepSea);
-    ContinueButton(win, "Continue", {{540, 560}, {560, 140}});
-    win.SetActive(false);
-
-    GameObject& end = MakeGroup(canvas, "TheWinner", {{540, 1000}, {900, 600}});
+    // The end text comes first with the card it is written on; the time-out's title and the
+    // continue buttons lie over that card.
+    GameObject& end = MakeGroup(canvas, "TheWinner", kFullScreen);
+    MakeDim(end, "Shade");
+    MakeDecor(end, "Panel", {{540, 1000}, {900, 1100}}, minibot_art::kPanel);
     engine::Text& text =
         MakeText(end, "Text", {{540, 1230}, {820, 200}}, "", textsize::kHeading, palette::kDeepSea);
     text.richText = false;
@@ -208,6 +205,12 @@ void Ends(engine::Scene& scene, const MinibotWorld& world, Service& service) {
     winner.taotai =
         &MakeText(end, "taotai", {{700, 920}, {300, 110}}, "", textsize::kHero, palette::kCoral);
     end.SetActive(false);
+
+    GameObject& win = MakeGroup(canvas, "WinImage", kFullScreen);
+    MakeText(win, "Title", {{540, 1440}, {700, 110}}, "时间到！", textsize::kTitle,
+             palette::kDeepSea);
+    ContinueButton(win, "Continue", {{540, 560}, {560, 140}});
+    win.SetActive(false);
 
     GameObject& lost = ContinueButton(canvas, "ContinueButton", {{540, 560}, {560, 140}});
     lost.SetActive(false);
@@ -252,7 +255,7 @@ void BuildMinibotUi(engine::Scene& scene, const MinibotWorld& world, AiManager& 
     Hud(canvas, start);
     // The badge, hidden (transparent) until a growth plays it.
     engine::Image& badge =
-        MakeDecor(canvas, "SizeUp", {{540, 1320}, {300, 300}}, minibot_art::kSizeUp);
+        MakeDecor(canvas, "SizeUp", {{540, 1380}, {200, 200}}, minibot_art::kSizeUp);
     badge.color.a = 0;
     if (auto* follow = scene.engine().FindObjectOfType<LCameraFollow>()) follow->SizeUp = &badge;
     if (service) {
