@@ -1,5 +1,6 @@
 #include "games/minibot/CharacterBehaviour.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Rigidbody.h"
 

@@ -1,5 +1,6 @@
 #include "games/minibot/EliminationTextBehaviour.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "games/minibot/FollowTheCollidedPlayer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

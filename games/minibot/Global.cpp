@@ -1,5 +1,7 @@
 #include "games/minibot/Global.h"
 
+#include "engine/core/GameObject.h"
+
 #include "games/minibot/ControlScript.h"
 #include "games/minibot/EliminationTextBehaviour.h"
 #include "games/minibot/TimeBehaviour.h"

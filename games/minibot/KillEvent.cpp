@@ -1,6 +1,7 @@
 #include "games/minibot/KillEvent.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/MeshRenderer.h"

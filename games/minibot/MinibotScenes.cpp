@@ -1,5 +1,6 @@
 #include "games/minibot/MinibotScenes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,8 @@
 namespace {
 
 const engine::Color kSkyBackground = engine::Color::Hex(0x9fd8ff);
+// The arena's background is the mat's light check: see BuildMinibotWorld.
+const engine::Color kLawn = engine::Color::Hex(0xc6eab0);
 
 void BuildNameScreen(engine::Scene& scene) {
     MakeMainCamera(scene, {.background = kSkyBackground});
@@ -58,7 +61,7 @@ void BuildQmtb(engine::Scene& scene, int extraMiniBots) {
 
     MainCameraOptions view;
     view.orthographic = false;
-    view.background = kSkyBackground;
+    view.background = kLawn;
     const engine::Vector3 start = world.player->transform().position();
     view.position = {start.x + minibot::kCameraXoffset, LCameraFollow::kYoffset,
                      start.z + LCameraFollow::kZoffset};
@@ -66,7 +69,7 @@ void BuildQmtb(engine::Scene& scene, int extraMiniBots) {
     cameraObject.transform().setRotation(engine::math::Euler(minibot::kCameraPitch, 0, 0));
     auto& camera = *cameraObject.GetComponent<engine::Camera>();
     camera.setFieldOfView(minibot::kCameraFieldOfView);
-    camera.setFarClipPlane(200);
+    camera.setFarClipPlane(80);
     auto& follow = cameraObject.AddComponent<LCameraFollow>();
     follow.FollowedObject = &world.player->transform();
     follow.Xoffset = minibot::kCameraXoffset;

@@ -1,7 +1,9 @@
 #include "games/minibot/MinibotUi.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ScenePictureList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -264,4 +266,8 @@ void BuildMinibotUi(engine::Scene& scene, const MinibotWorld& world, AiManager& 
     }
     if (GameObject* player = world.player.get())
         player->GetComponent<ControlScript>()->joystick = JoystickTemplate();
+    // The stick is made from its template at the first touch: its pictures are painted ahead.
+    auto& more = scene.System<engine::ScenePictureList>();
+    more.Add(minibot_art::kStickBase);
+    more.Add(minibot_art::kStickKnob);
 }

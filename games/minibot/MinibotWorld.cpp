@@ -63,14 +63,28 @@ void BuildFloor(engine::Scene& scene) {
     floor.transform().setPosition({0, minibot::kFloorY - 1, 0});
     floor.AddComponent<engine::BoxCollider>().setSize({side, 2, side});
     floor.AddComponent<engine::NavMeshSurface>().size = {side, 2, side};
-    auto mat = minibot_art::Make("minibot/floor", Color::white, minibot_art::kFloor);
+    // A play mat of plain checks crossed by roads. The light checks are the camera's background
+    // (the lawn round the fence has that colour too), so only the dark ones are drawn, as flat
+    // boxes: a plane is a grid of cells, and the software renderer pays for every pixel filled.
+    auto dark = minibot_art::Make("minibot/mat_dark", Color::Hex(0xb2dd98));
+    auto road = minibot_art::Make("minibot/road", Color::Hex(0xe8e2d0));
     const int tiles = static_cast<int>(side / kFloorTile);
+    const auto centre = [](int i) {
+        return (static_cast<float>(i) + 0.5f) * kFloorTile - minibot::kArenaHalf;
+    };
     for (int x = 0; x < tiles; ++x)
-        for (int z = 0; z < tiles; ++z)
-            Mesh(floor, "Tile", P::Plane, mat,
-                 {(static_cast<float>(x) + 0.5f) * kFloorTile - minibot::kArenaHalf, 1.0f,
-                  (static_cast<float>(z) + 0.5f) * kFloorTile - minibot::kArenaHalf},
-                 {kFloorTile / 10, 1, kFloorTile / 10}, kFloorOrder);
+        for (int z = (x + 1) % 2; z < tiles; z += 2)
+            Mesh(floor, "Tile", P::Box, dark, {centre(x), 0.99f, centre(z)},
+                 {kFloorTile, 0.02f, kFloorTile}, kFloorOrder);
+    for (int line = 2; line < tiles; line += 2) {
+        const float at = static_cast<float>(line) * kFloorTile - minibot::kArenaHalf;
+        for (int i = 0; i < tiles; ++i) {
+            Mesh(floor, "Road", P::Box, road, {at, 1.0f, centre(i)}, {1.6f, 0.02f, kFloorTile},
+                 kFloorOrder + 1);
+            Mesh(floor, "Road", P::Box, road, {centre(i), 1.0f, at}, {kFloorTile, 0.02f, 1.6f},
+                 kFloorOrder + 1);
+        }
+    }
 
     // The walls: a low painted fence round the mat.
     auto wall = minibot_art::Make("minibot/wall", Color::Hex(0xff8c42));

@@ -1,5 +1,6 @@
 #include "games/minibot/NamePostion.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/BoxCollider.h"
 

@@ -1,5 +1,6 @@
 #include "games/minibot/TimeBehaviour.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "games/minibot/Global.h"
