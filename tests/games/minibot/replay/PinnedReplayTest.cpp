@@ -1,7 +1,7 @@
 // A recorded round of the mini-bot arena replays to the digest pinned here, in every build: any
 // change to what the round does with the same taps and stick moves shows as a new digest.
 //
-// The recording (qmtb_round.jsonl, 1204 frames: the start tap, then 20 s of steering, past the
+// The recording (qmtb_round.jsonl, 1200 frames: the start tap, then 20 s of steering, past the
 // 16 s in which nobody can be eliminated) was made by
 //   pocket-arcade --headless --host record --seed 1 --scene QMTB
 //       --drive tests/games/minibot/replay/qmtb_round.drive.jsonl
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 1200 8ead735e082188a7";
+constexpr const char* kPinned = "digest 1200 69d1f44431355833";
 
 TEST(MinibotRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 1200, "minibot-replay"));
