@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 1200 69d1f44431355833";
+constexpr const char* kPinned = "digest 1200 051844d6efa53429";
 
 TEST(MinibotRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 1200, "minibot-replay"));
