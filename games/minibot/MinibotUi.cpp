@@ -83,6 +83,11 @@ void Hud(GameObject& canvas, TapToStart& start) {
              palette::kWhite)
         .gameObject()
         .AddComponent<TimeBehaviour>();
+    // The plaques under the eliminations and the top three show with the clock.
+    MakeSliced(clock, "KillsPlaque", {{170, 1830}, {300, 84}}, minibot_art::kHud).raycastTarget =
+        false;
+    MakeSliced(clock, "TopPlaque", {{850, 1648}, {440, 190}}, minibot_art::kHud).raycastTarget =
+        false;
     clock.SetActive(false);
     start.Countdown = &clock;
 
@@ -93,7 +98,7 @@ void Hud(GameObject& canvas, TapToStart& start) {
     start.EliminationCounter = &kills.gameObject();
 
     const auto line = [&canvas](const char* name, float y) -> GameObject& {
-        engine::Text& t = MakeText(canvas, name, {{850, y}, {420, 56}}, "", textsize::kCaption - 4,
+        engine::Text& t = MakeText(canvas, name, {{860, y}, {400, 56}}, "", textsize::kCaption - 4,
                                    palette::kWhite, engine::TextAnchor::MiddleLeft);
         t.richText = false;
         t.gameObject().SetActive(false);
