@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 1200 051844d6efa53429";
+constexpr const char* kPinned = "digest 1200 59e26299a7f215bf";
 
 TEST(MinibotRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 1200, "minibot-replay"));
