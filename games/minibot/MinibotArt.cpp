@@ -62,25 +62,6 @@ art::Picture SkinPicture(int index) {
     return c.ToPicture();
 }
 
-// The toy-town floor: pale play-mat tiles with a road grid and dashed lanes.
-art::Picture Floor() {
-    constexpr int kSize = 256;
-    art::Canvas2D c(kSize, kSize);
-    c.FillRect({0, 0, kSize, kSize}, art::Rgba::Hex(0xbfe6a8));
-    c.FillRect({8, 8, 112, 112}, art::Rgba::Hex(0xcdeeb5));
-    c.FillRect({136, 136, 112, 112}, art::Rgba::Hex(0xcdeeb5));
-    c.FillRect({136, 8, 112, 112}, art::Rgba::Hex(0xb2dd98));
-    c.FillRect({8, 136, 112, 112}, art::Rgba::Hex(0xb2dd98));
-    c.FillRect({0, 120, kSize, 16}, art::Rgba::Hex(0xe8e2d0));
-    c.FillRect({120, 0, 16, kSize}, art::Rgba::Hex(0xe8e2d0));
-    for (int k = 0; k < 8; ++k) {
-        const float at = 4.0f + 32.0f * static_cast<float>(k);
-        c.FillRect({at, 126, 14, 4}, art::Rgba::Hex(0xffffff));
-        c.FillRect({126, at, 4, 14}, art::Rgba::Hex(0xffffff));
-    }
-    return c.ToPicture();
-}
-
 // The logo: a sky plaque with a row of little bots along its top.
 art::Picture Logo() {
     constexpr float kW = 860, kH = 300;
@@ -185,7 +166,6 @@ art::Picture Hud() {
 }  // namespace
 
 void minibot_art::Register() {
-    art::Register(kFloor, Floor);
     art::Register(kLogo, Logo);
     art::Register(kHand, Hand);
     art::Register(kSizeUp, SizeUp);

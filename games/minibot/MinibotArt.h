@@ -1,6 +1,6 @@
-// MinibotArt: the pictures of the mini-bot arena ("minibot/…": the toy-town floor, the eleven
-// characters' patterned skins, the logo, the tap hint, the size-up badge, the joystick, the name
-// tags and the end panel) and the materials its 3D pieces are drawn with.
+// MinibotArt: the pictures of the mini-bot arena ("minibot/…": the eleven characters' patterned
+// skins, the logo, the tap hint, the size-up badge, the joystick, the name tags, the end card
+// and the plaques) and the materials its 3D pieces are drawn with.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -10,7 +10,6 @@
 #include <string>
 
 namespace minibot_art {
-inline constexpr const char* kFloor = "minibot/floor";
 inline constexpr const char* kLogo = "minibot/logo";
 inline constexpr const char* kHand = "minibot/hand";
 inline constexpr const char* kSizeUp = "minibot/sizeup";

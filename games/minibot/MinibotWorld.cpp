@@ -276,7 +276,6 @@ MinibotWorld BuildMinibotWorld(engine::Scene& scene, int extraMiniBots) {
         const float z = -span / 2 + span * (static_cast<float>(i / side) + 0.5f) / side;
         MakeMiniBot(scene, x, z);
     }
-    world.miniBots = static_cast<int>(places.size()) + extraMiniBots;
     if (auto* physics = scene.FindSystem<engine::Physics3D>()) {
         physics->IgnoreLayerCollision(minibot::kSenseLayer, kCharacterLayer);
         physics->IgnoreLayerCollision(minibot::kSenseLayer, minibot::kBodyLayer);

@@ -14,7 +14,6 @@ struct MinibotWorld {
     std::vector<engine::Ref<engine::GameObject>> characters;  // the player first
     std::vector<engine::Ref<engine::GameObject>> holders;     // their "NameHolder"s
     std::vector<engine::Ref<engine::GameObject>> killZones;
-    int miniBots = 0;  // free mini-bots placed
 };
 
 // Builds the floor, the characters and `extraMiniBots` free mini-bots on top of the layout's
