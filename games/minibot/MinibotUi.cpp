@@ -40,6 +40,7 @@ using engine::GameObject;
 constexpr int kNameLimit = 10;  // code points: a longer name would not fit its tag
 constexpr UiBox kTagBox{{540, 960}, {280, 72}};
 constexpr engine::Vector2 kTagOffset{0, 46};  // pixels above the head
+constexpr float kHudBottom = 1530;            // the lowest edge of the head-up plaques
 
 ButtonLook SkyButton() {
     ButtonLook look = BlueButton();
@@ -67,6 +68,7 @@ void Labels(engine::Scene& scene, const MinibotWorld& world) {
         auto& track = tag.AddComponent<TrackSceneObject>();
         track.TrackObject = holder;
         track.Offset = kTagOffset;
+        track.HiddenAbove = kHudBottom;
         if (player)
             tag.AddComponent<OurPlayerName>();
         else

@@ -128,12 +128,12 @@ engine::Template Burst() {
                 p.main().duration = 0.3f;
                 p.main().startLifetime = {0.5f, 0.9f};
                 p.main().startSpeed = {4, 9};
-                p.main().startSize = {0.3f, 0.7f};
+                p.main().startSize = {0.5f, 1.1f};
                 p.main().gravityModifier = 1.2f;
-                p.main().maxParticles = 90;
+                p.main().maxParticles = 120;
                 p.main().stopAction = engine::ParticleSystemStopAction::Destroy;
                 p.emission().rateOverTime = 0;
-                p.emission().bursts = {{0, 48}};
+                p.emission().bursts = {{0, 70}};
                 p.shape().shape = engine::ParticleShape::Sphere;
                 p.shape().radius = 0.6f;
             }};

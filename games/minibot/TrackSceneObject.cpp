@@ -23,7 +23,7 @@ void TrackSceneObject::LateUpdate() {
     engine::Vector3 screen{0};
     if (shown) {
         screen = camera->WorldToScreenPoint(anchor->transform().position());
-        shown = screen.z > 0;
+        shown = screen.z > 0 && screen.y + Offset.y < HiddenAbove;
     }
     if (shown != shown_) {
         for (const engine::Ref<engine::Graphic>& g : graphics_)

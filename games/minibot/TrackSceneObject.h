@@ -18,6 +18,8 @@ class TrackSceneObject : public engine::Component {
 public:
     engine::Ref<engine::GameObject> TrackObject;  // the "NameHolder" it follows
     engine::Vector2 Offset{0};                    // screen pixels
+    // A tag whose place is above this screen height is not drawn: the head-up plaques are there.
+    float HiddenAbove = 1e9f;
 
     void Awake() override;
     void LateUpdate() override;

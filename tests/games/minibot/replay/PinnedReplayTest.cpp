@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 1200 59e26299a7f215bf";
+constexpr const char* kPinned = "digest 1200 d6395350a2fb0b26";
 
 TEST(MinibotRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 1200, "minibot-replay"));

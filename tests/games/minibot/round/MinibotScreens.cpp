@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
     app.Seconds(1.5f);
     TimeBehaviour::timer = 60;
     // The player runs into the smaller trail: its mini-bots change colour and join the player.
+    Place(player, 6, -10);
+    app.Seconds(2.5f);  // the camera catches up
     Place(player, 8.6f, -10);
-    app.Seconds(0.25f);
+    app.Seconds(0.2f);
     if (!Shot(app, out / "minibot-elimination.png")) return 1;
     app.Seconds(1.5f);
     // Then a longer one finds the player.
