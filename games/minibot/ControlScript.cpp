@@ -107,6 +107,9 @@ void ControlScript::GrowAt(engine::Transform& part) {
 }
 
 void ControlScript::Join(FollowTheCollidedPlayer& bot) {
+    // The entries of mini-bots destroyed since (the surplus past the cap) would break the order
+    // the search below relies on.
+    std::erase_if(trail, [](const engine::Ref<FollowTheCollidedPlayer>& r) { return !r; });
     engine::Ref<FollowTheCollidedPlayer> ref(bot);
     trail.insert(std::upper_bound(trail.begin(), trail.end(), ref, Earlier), ref);
 }

@@ -80,6 +80,11 @@ TEST_F(Capture, TheCharacterGrowsAtEachFortiethAndTheCapDropsTheSurplusAfterOneS
         for (int s = 4; s <= 24; ++s) early = early || player.OffsetOf(s) == offset;
         EXPECT_EQ(early, c.vanishes);
     }
+    // With the surplus gone, the trail is still in creation order for the next hand-over.
+    Feed(0, 3);
+    std::vector<uint64_t> serials;
+    for (auto* bot : TrailOf(0)) serials.push_back(bot->serial);
+    EXPECT_TRUE(std::is_sorted(serials.begin(), serials.end()));
 }
 
 TEST_F(Capture, ATrailingMiniBotTouchedAgainKeepsItsLeader) {
