@@ -69,6 +69,21 @@ TEST_F(Elimination, TheGraceEndsAt104SecondsLeftAndTheVictimsTrailJoinsAtTheNext
                                [](auto& a, auto& b) { return a->serial < b->serial; }));
 }
 
+TEST_F(Elimination, ABotsSensingRingIsNoTouch) {
+    Stage({{0, 2}, {1, 8}});
+    TimeBehaviour::timer = 90;
+    // Inside the bot's 5 m ring but out of its kill zone's reach.
+    const engine::Vector3 at = Character(1).transform().position();
+    Put(0, at.x + 3.5f, at.z);
+    app.Frames(5);
+    EXPECT_TRUE(Character(0).activeSelf());
+    EXPECT_EQ(Control(1).NextSlot, 8);
+    // One step closer it is a touch.
+    Put(0, at.x + 1.5f, at.z);
+    app.Frames(3);
+    EXPECT_FALSE(Character(0).activeSelf());
+}
+
 TEST_F(Elimination, EqualTrailsPassThroughEachOther) {
     Stage({{0, 4}, {1, 4}});
     TimeBehaviour::timer = 90;
