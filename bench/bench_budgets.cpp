@@ -161,6 +161,10 @@ BENCHMARK_CAPTURE(Road, crowd, "crowd_road.jsonl")
     ->Name("road/crowd")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(Road, minibot, "minibot_road.jsonl")
+    ->Name("road/minibot")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // Hub 1's six buttons: the games, those still in their placeholders too, and the way back.
 BENCHMARK_CAPTURE(Road, hub1_games, "hub1_games.jsonl")
     ->Name("road/hub1_games")

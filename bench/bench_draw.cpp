@@ -145,6 +145,8 @@ Play Arena() {
     Register("EnterName");
     for (int level = 1; level <= 7; ++level)
         Register(std::string("s").append(std::to_string(level)), Arena());
+    Register("QMTB");  // the arena's start screen over its field of mini-bots
+    Register("GiveYourNameScreen");
     return true;
 }();
 
