@@ -1,7 +1,7 @@
 #!/bin/bash
 # Peak resident memory of the app in a window for a long session across the scenes: the roads of
-# the end-to-end scripts (snowball, knife, every game of hub 1) played one after another, again
-# and again, are recorded headless through the driver, then replayed in a window on a virtual X
+# the end-to-end scripts (snowball, knife, every game of hub 1) and a visit to hub 2 (both its
+# pages, the knife game from there) played one after another, again and again, are recorded headless through the driver, then replayed in a window on a virtual X
 # display; /usr/bin/time -v measures the app's own process (not the X server's).
 #
 #   scripts/window-memory.sh [APP] [MINUTES]     (defaults: build/release/app/pocket-arcade, 10)
@@ -22,6 +22,26 @@ for road in snowball_road knife_road hub1_games; do
     grep -v '^#' "$here/tests/e2e/scripts/$road.jsonl" | grep -v '"cmd":"quit"'
     echo '{"cmd":"seconds","s":5}'
 done >"$lap"
+# Hub 2: a hub asks the stored UI type which hub a game returns to.
+cat >>"$lap" <<'EOF2'
+{"cmd":"set_pref","key":"uiTpyeAppear","int":2}
+{"cmd":"press","action":"OnGame6"}
+{"cmd":"seconds","s":2}
+{"cmd":"press","action":"Back"}
+{"cmd":"seconds","s":3}
+{"cmd":"press","action":"OnView2GroupViewBtnClick"}
+{"cmd":"seconds","s":3}
+{"cmd":"press","action":"OnRewardBtnClick"}
+{"cmd":"seconds","s":2}
+{"cmd":"press","action":"OnCloseBtnClick"}
+{"cmd":"press","action":"OnViewGroupViewBtnClick"}
+{"cmd":"seconds","s":2}
+{"cmd":"set_pref","key":"uiTpyeAppear","int":1}
+{"cmd":"press","action":"OnKnifeBtnClick"}
+{"cmd":"seconds","s":2}
+{"cmd":"press","action":"Back"}
+{"cmd":"seconds","s":3}
+EOF2
 
 # Laps until the frames of the laps so far come to the minutes asked for (60 frames a second).
 script="$work/session.jsonl"

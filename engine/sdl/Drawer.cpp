@@ -64,6 +64,12 @@ Drawer::~Drawer() {
     impl_->Uninstall();
 }
 
+void Drawer::SetTarget(SDL_Surface* target) {
+    const draw::SurfacePixels pixels(target);
+    impl_->world.SetTarget(pixels);
+    impl_->images.SetTarget(pixels);
+}
+
 void Drawer::Draw(Engine& engine) {
     Impl& d = *impl_;
     if (!d.renderer) return;

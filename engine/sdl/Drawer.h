@@ -29,9 +29,12 @@ public:
     // each frame puts it back if another drawer replaced it meanwhile.
     // `target`, when given, is the surface a software `renderer` draws into (as Offscreen's):
     // the 3D meshes are then written into its pixels directly, past SDL's per-rect and
-    // per-pixel set-up. It must outlive the drawer too.
+    // per-pixel set-up. It must outlive the drawer too, or its use until SetTarget.
     explicit Drawer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~Drawer();  // takes its TextMeasurer back out if it is still the installed one
+    // The surface the software renderer draws into from now on (a window's, made anew when the
+    // window is resized), or null for none; the same rules as the constructor's `target`.
+    void SetTarget(SDL_Surface* target);
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
 

@@ -7,6 +7,7 @@
 #include "engine/sdl/Drawer.h"
 #include "engine/sdl/Events.h"
 #include "engine/sdl/FrameClock.h"
+#include "engine/sdl/GlProbe.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowTextInput.h"
 #include "engine/sdl/draw/FrameCapture.h"
@@ -15,7 +16,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -45,12 +50,39 @@ private:
     bool owns_ = true;
 };
 
-draw::RendererPtr MakeRenderer(SDL_Window* window, bool softwareOnly) {
-    if (!softwareOnly) {
+// The options' choice, unless it is Auto and the environment names one.
+WindowRenderer ChosenRenderer(WindowRenderer asked) {
+    if (asked != WindowRenderer::Auto) return asked;
+    const char* env = std::getenv("POCKET_ARCADE_RENDERER");
+    const std::string_view named = env ? env : "";
+    if (named == "software") return WindowRenderer::Software;
+    if (named == "accelerated") return WindowRenderer::Accelerated;
+    if (!named.empty() && named != "auto")
+        log::Warn("POCKET_ARCADE_RENDERER={} is none of software, accelerated, auto; auto it is",
+                  named);
+    return WindowRenderer::Auto;
+}
+
+// SDL's dummy and offscreen drivers have no OpenGL worth asking about.
+bool VirtualVideoAsked() {
+    const char* env = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = env ? env : "";
+    return driver == "dummy" || driver == "offscreen";
+}
+
+// How long the window waits for the OpenGL probe: it takes a tenth of a second or two (the
+// driver's start), so this is only ever reached by a display that hangs.
+constexpr std::chrono::milliseconds kProbeTimeout{3000};
+
+draw::RendererPtr MakeRenderer(SDL_Window* window, bool software) {
+    if (!software) {
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
             return draw::RendererPtr(r);
         log::Warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
     }
+    // The window's surface is then plain memory sent to the display, never a texture of an
+    // OpenGL renderer SDL would make behind it (and load the driver for).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return draw::RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
@@ -74,6 +106,17 @@ struct Window::Impl {
           drawer(renderer.get()) {
         keys[static_cast<size_t>(KeyCode::F11)] = [this] { SetFullscreen(!fullscreen()); };
         refreshRate = RefreshRate(window.get());
+        SDL_RendererInfo info{};
+        software = SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+                   (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+
+    // Draws a frame. The software renderer draws into the window's surface, which SDL makes
+    // anew after a resize: the drawer is handed the current one each frame, so it writes the
+    // pixels it knows itself as it does offscreen.
+    void Draw(Engine& engine) {
+        if (software) drawer.SetTarget(SDL_GetWindowSurface(window.get()));
+        drawer.Draw(engine);
     }
 
     bool fullscreen() const {
@@ -187,6 +230,7 @@ struct Window::Impl {
     int appliedVSync = -1;  // none applied yet
     bool vsyncPaces = false;
     int refreshRate = 0;
+    bool software = false;  // SDL's software renderer, on the window's surface
     bool closed = false;
     bool asleep = false;  // minimized or hidden since the last sign of being seen
     bool slept = false;   // the sound was paused and the clock left behind for the sleep
@@ -197,6 +241,10 @@ std::unique_ptr<Window> Window::Open(WindowOptions options) {
         log::Error("a window is already open; the app has one");
         return nullptr;
     }
+    const WindowRenderer choice = ChosenRenderer(options.renderer);
+    // Asked beside this process's own video start and window, which it then waits for.
+    std::optional<GlProbe> probe;
+    if (choice == WindowRenderer::Auto && !VirtualVideoAsked()) probe.emplace(GlProbe::Start());
     // A click that brings the window to the front is a tap as well, as on a phone.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -227,14 +275,21 @@ std::unique_ptr<Window> Window::Open(WindowOptions options) {
         log::Error("the window did not open: {}", SDL_GetError());
         return nullptr;
     }
-    draw::RendererPtr renderer = MakeRenderer(window.get(), options.softwareRenderer);
+    bool software = choice == WindowRenderer::Software;
+    std::string why = choice == WindowRenderer::Auto ? "" : " (as asked)";
+    if (probe) {
+        const std::string gl = probe->Renderer(kProbeTimeout);
+        software = IsSoftwareRasterizer(gl);
+        if (software) why = " (OpenGL here is " + gl + ", which runs on the CPU)";
+    }
+    draw::RendererPtr renderer = MakeRenderer(window.get(), software);
     if (!renderer) {
         log::Error("the window has no renderer: {}", SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer.get(), &info);
-    log::Info("window: {} video, {} renderer", driver, info.name);
+    log::Info("window: {} video, {} renderer{}", driver, info.name, why);
 
     auto impl = std::make_unique<Impl>(std::move(video), std::move(window), std::move(renderer));
     impl->FollowCanvas(EngineConfig{});
@@ -270,7 +325,7 @@ bool Window::Step(Runtime& runtime) {
     }
     runtime.Frame(d.clock.Tick());
     d.textInput.Follow(runtime.events(), d.renderer.get(), runtime.engine().config().screenHeight);
-    d.drawer.Draw(runtime.engine());
+    d.Draw(runtime.engine());
     // Shares of this frame take it while it is still in the back buffer.
     FulfilScreenCaptures([&]() -> std::optional<SharedImage> {
         draw::SurfacePtr frame = draw::ReadRendererFrame(d.renderer.get(), "the frame to share");
@@ -294,7 +349,7 @@ void Window::OnKey(KeyCode key, std::function<void()> handler) {
 
 bool Window::Screenshot(Runtime& runtime, const std::filesystem::path& file) {
     impl_->FollowCanvas(runtime.engine().config());
-    impl_->drawer.Draw(runtime.engine());
+    impl_->Draw(runtime.engine());
     return SaveRendererPng(impl_->renderer.get(), file);
 }
 

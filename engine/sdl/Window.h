@@ -22,6 +22,11 @@ namespace engine {
 
 class Runtime;
 
+// Which of SDL's renderers draws the window. Auto takes the software one wherever OpenGL would
+// itself run on the CPU (asked before the driver loads: GlProbe.h), the accelerated one
+// elsewhere; POCKET_ARCADE_RENDERER=software or =accelerated in the environment overrides Auto.
+enum class WindowRenderer { Auto, Software, Accelerated };
+
 struct WindowOptions {
     std::string title = "口袋街机 Pocket Arcade";
     int width = 540;  // points; a high-DPI screen gives the renderer more pixels than this
@@ -30,7 +35,7 @@ struct WindowOptions {
     // Opens on SDL's dummy and offscreen video drivers too, which show nothing (tests). Without
     // it Open gives null there, as it does when no display opens, and the app runs headless.
     bool allowVirtualDisplay = false;
-    bool softwareRenderer = false;  // SDL's software renderer even where an accelerated one works
+    WindowRenderer renderer = WindowRenderer::Auto;
 };
 
 class Window {

@@ -28,6 +28,8 @@ public:
                  SurfacePixels target = {})
         : renderer_(renderer), pictures_(pictures), shapes_(shapes), target_(target) {}
 
+    void SetTarget(SurfacePixels target) { target_ = target; }
+
     void Draw(const Image& image, const Rect& rect, const Color& color, const ScreenSpace& screen);
     // The image turned by `degrees` (counter-clockwise) round `pivot`: its whole picture (or its
     // colour) mapped onto the turned rect.

@@ -12,8 +12,12 @@
 namespace engine::draw {
 
 SurfacePixels::SurfacePixels(SDL_Surface* surface) {
+    // A window's surface on a 24-bit display is XRGB: its top byte is padding, which SDL neither
+    // reads for a blend nor sends to the display, so the alpha written there changes nothing.
     if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels || !surface->format ||
-        surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->pitch % 4 != 0)
+        (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+         surface->format->format != SDL_PIXELFORMAT_RGB888) ||
+        surface->pitch % 4 != 0)
         return;
     pixels_ = static_cast<uint32_t*>(surface->pixels);
     pitch_ = surface->pitch / 4;

@@ -15,7 +15,8 @@ class SurfacePixels {
 public:
     // No pixels: empty().
     SurfacePixels() = default;
-    // The pixels of `surface` when it is an ARGB8888 surface that needs no lock; else empty.
+    // The pixels of `surface` when it is an ARGB8888 (or XRGB8888) surface that needs no lock;
+    // else empty.
     explicit SurfacePixels(SDL_Surface* surface);
 
     bool empty() const { return pixels_ == nullptr; }

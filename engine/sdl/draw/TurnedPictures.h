@@ -23,6 +23,8 @@ public:
     explicit TurnedPictures(SDL_Renderer* renderer, SurfacePixels target = {})
         : renderer_(renderer), target_(target) {}
 
+    void SetTarget(SurfacePixels target) { target_ = target; }
+
     // A new frame: the textures of the last one may be written again.
     void BeginFrame() { used_ = 0; }
 

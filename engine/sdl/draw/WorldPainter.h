@@ -21,6 +21,11 @@ public:
     WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes,
                  SurfacePixels target = {});
 
+    void SetTarget(SurfacePixels target) {
+        target_ = target;
+        turned_.SetTarget(target);
+    }
+
     // The screen the next frame is drawn on, its output pixels per screen pixel, and whether
     // bars are left round it in the renderer's output.
     void SetScreen(const ScreenSpace& screen, float scale, bool letterboxed) {

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/sdl/GlProbe.h"
 
 #include <filesystem>
 #include <fstream>
@@ -55,4 +56,22 @@ TEST_F(WindowTest, AScreenshotIsTheCanvasAreaAsAPng) {
     log::Capture capture;
     EXPECT_FALSE(window->Screenshot(runtime, dir / "no such folder" / "shot.png"));
     EXPECT_FALSE(capture.lines().empty());
+}
+
+TEST(GlProbe, TellsARasterizerOnTheCpuFromAGpu) {
+    const struct {
+        const char* renderer;
+        bool cpu;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa DRI Intel(R) swrast", true},
+        {"Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSoftwareRasterizer(c.renderer), c.cpu) << c.renderer;
 }
