@@ -24,7 +24,12 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <iostream>
@@ -34,6 +39,17 @@ namespace {
 
 constexpr int kExitDataFolderInUse = 3;
 constexpr int kExitNotSaved = 4;
+
+// glibc gives each thread that allocates an arena of its own, up to eight a core, and keeps what
+// each one grew to: the painters, the sound renderers and the sound device's thread leave about
+// 40 MB in eight of them over a session. Two arenas shared by all hold the same pictures and
+// sounds in less (ten minutes in the window: 129 → 120 MB) and paint the hub as fast. A value
+// in the environment still wins.
+void ShareMallocArenas() {
+#ifdef __GLIBC__
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 // Where a replay's shared pictures go instead of the player's pictures folder; gone at exit.
 class ReplayPictures {
@@ -269,6 +285,7 @@ bool DataFolderFree(const engine::DataFolderLock& lock, bool windowed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ShareMallocArenas();
     engine::log::Init();
     auto parsed = arcade::ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;

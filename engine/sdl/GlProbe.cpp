@@ -68,8 +68,8 @@ GlProbe::~GlProbe() {
     End();
 }
 
-std::string GlProbe::Renderer(std::chrono::milliseconds timeout) {
-    std::string name;
+std::optional<std::string> GlProbe::Renderer(std::chrono::milliseconds timeout) {
+    std::optional<std::string> name = std::string();
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::array<char, 256> buffer{};
     while (fd_ >= 0) {
@@ -80,13 +80,13 @@ std::string GlProbe::Renderer(std::chrono::milliseconds timeout) {
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) {
             log::Warn("the OpenGL probe gave no answer within {} ms", timeout.count());
-            name.clear();
+            name.reset();
             break;
         }
         const ssize_t n = read(fd_, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;  // the child is done
-        name.append(buffer.data(), static_cast<size_t>(n));
+        name->append(buffer.data(), static_cast<size_t>(n));
     }
     End();
     return name;

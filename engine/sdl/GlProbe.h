@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ public:
     ~GlProbe();  // ends a child that has not answered
 
     // GL_RENDERER as the child read it, waited for at most `timeout`; empty when the display
-    // has no OpenGL, the child failed, or it took longer (it is ended then).
-    std::string Renderer(std::chrono::milliseconds timeout);
+    // has no OpenGL or the child failed, none when it took longer (it is ended then).
+    std::optional<std::string> Renderer(std::chrono::milliseconds timeout);
 
 private:
     GlProbe(pid_t pid, int fd) : pid_(pid), fd_(fd) {}

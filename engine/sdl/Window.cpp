@@ -70,9 +70,10 @@ bool VirtualVideoAsked() {
     return driver == "dummy" || driver == "offscreen";
 }
 
-// How long the window waits for the OpenGL probe: it takes a tenth of a second or two (the
-// driver's start), so this is only ever reached by a display that hangs.
-constexpr std::chrono::milliseconds kProbeTimeout{3000};
+// How long the window waits for the OpenGL probe: a GPU's driver answers within tens of
+// milliseconds and llvmpipe within a few tenths (loading LLVM), so a probe still busy after this
+// is a CPU rasterizer on a loaded machine, or a display that hangs: either way, software.
+constexpr std::chrono::milliseconds kProbeTimeout{2000};
 
 draw::RendererPtr MakeRenderer(SDL_Window* window, bool software) {
     if (!software) {
@@ -278,9 +279,12 @@ std::unique_ptr<Window> Window::Open(WindowOptions options) {
     bool software = choice == WindowRenderer::Software;
     std::string why = choice == WindowRenderer::Auto ? "" : " (as asked)";
     if (probe) {
-        const std::string gl = probe->Renderer(kProbeTimeout);
-        software = IsSoftwareRasterizer(gl);
-        if (software) why = " (OpenGL here is " + gl + ", which runs on the CPU)";
+        const std::optional<std::string> gl = probe->Renderer(kProbeTimeout);
+        software = !gl || IsSoftwareRasterizer(*gl);
+        if (!gl)
+            why = " (OpenGL here is too slow to start to be a GPU's)";
+        else if (software)
+            why = " (OpenGL here is " + *gl + ", which runs on the CPU)";
     }
     draw::RendererPtr renderer = MakeRenderer(window.get(), software);
     if (!renderer) {
