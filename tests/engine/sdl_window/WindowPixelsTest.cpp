@@ -45,8 +45,8 @@ MeshRenderer& Mesh(Engine& engine, PrimitiveType type, Vector3 position, Color c
     return r;
 }
 
-// A floor under boxes, a see-through box, textured balls, a turned sprite and a dimmer over
-// part of the screen: each a path the drawer writes itself on the software renderer.
+// A floor under boxes, a see-through box, textured balls, a turned sprite, a UI picture and a
+// dimmer over part of the screen: each a path the drawer writes itself on the software renderer.
 void BuildScene(Engine& engine) {
     art::Register("test/window-ramp", Ramp);
     GameObject& eye = engine.CreateObject("Main Camera");
@@ -67,7 +67,12 @@ void BuildScene(Engine& engine) {
     sprite.transform().setRotation(math::Euler({0, 0, 33}));
     sprite.AddComponent<SpriteRenderer>().setSprite({.name = "test/window-ramp", .size = {1, 1}});
 
-    GameObject& dimmer = Canvas::Create(engine.activeScene()).gameObject().CreateChild("Dim");
+    GameObject& canvas = Canvas::Create(engine.activeScene()).gameObject();
+    GameObject& icon = canvas.CreateChild("Icon");
+    RectTransform::Of(icon).setSizeDelta({64, 64});
+    icon.transform().setPosition({300, 1500, 0});
+    icon.AddComponent<Image>().sprite = "test/window-ramp";
+    GameObject& dimmer = canvas.CreateChild("Dim");
     RectTransform::Of(dimmer).setSizeDelta({1080, 500});
     dimmer.transform().setPosition({540, 400, 0});
     dimmer.AddComponent<Image>().color = Color(0, 0, 0, 0.45f);
