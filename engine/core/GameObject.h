@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -29,7 +30,13 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer != layer_) ++layerChanges_;
+        layer_ = layer;
+    }
+    // Counts layer changes of every object: a system that keeps layers at hand (the 3D
+    // broadphase filter) looks them up again only after one.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -125,6 +132,7 @@ private:
     std::string name_;
     std::string tag_{kUntagged};
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     uint64_t sequence_;
     size_t slot_ = 0;  // index in the engine's object list
     bool activeSelf_ = true;

@@ -125,7 +125,9 @@ bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphase
     const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
     const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
     if (!oa || !ob) return true;
-    if (!world_.LayersTouch(*oa, *ob)) return false;
+    // The layers the last sync noted on the Bullet objects: this runs for every box overlap the
+    // broadphase finds (thousands a step in a crowd), always right after a sync.
+    if (!world_.LayersMeet(oa->getUserIndex2(), ob->getUserIndex2())) return false;
     const Rigidbody* bodyA = BodyOf(*oa);
     return !bodyA || bodyA != BodyOf(*ob);
 }
@@ -159,6 +161,7 @@ Physics3D::~Physics3D() {
     for (Rigidbody* b : bodies_) {
         if (!b) continue;
         b->world_ = nullptr;
+        b->inBullet_ = false;
         b->riders_.clear();
         b->parts_.clear();
         b->DropShape();
@@ -174,6 +177,18 @@ void Physics3D::setGravity(const Vector3& g) {
     in_->world.setGravity(bt::To(g));
     for (Rigidbody* b : bodies_)
         if (b) b->ApplyMass();
+}
+
+float Physics3D::broadphaseLookahead() const {
+    return in_->broadphase.getVelocityPrediction();
+}
+
+void Physics3D::setBroadphaseLookahead(float halves) {
+    if (!(halves >= 0 && halves <= 4)) {
+        log::Warn("setBroadphaseLookahead: {} must be 0..4", halves);
+        return;
+    }
+    in_->broadphase.setVelocityPrediction(halves);
 }
 
 void Physics3D::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -196,6 +211,24 @@ bool Physics3D::GetIgnoreLayerCollision(int a, int b) const {
     return (touches_[static_cast<size_t>(a)] & (1u << b)) == 0;
 }
 
+bool Physics3D::LayersMeet(int a, int b) const {
+    if (a < 0 || b < 0) return true;  // not an object of ours
+    return (touches_[static_cast<size_t>(a)] & (1u << b)) != 0;
+}
+
+void Physics3D::NoteLayer(btCollisionObject& o, const GameObject& go) {
+    o.setUserIndex2(std::clamp(go.layer(), 0, 31));
+}
+
+void Physics3D::NoteLayers() {
+    if (layerChanges_ == GameObject::layerChanges()) return;
+    layerChanges_ = GameObject::layerChanges();
+    for (const ColliderSlot& slot : colliders_)
+        if (Collider* c = slot.collider) NoteLayer(*c->object_, c->gameObject());
+    for (Rigidbody* b : bodies_)
+        if (b) NoteLayer(*b->body_, b->gameObject());
+}
+
 bool Physics3D::LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const {
     GameObject* ga = ObjectOf(a);
     GameObject* gb = ObjectOf(b);
@@ -208,6 +241,7 @@ void Physics3D::Register(Collider& c) {
     if (c.world_ == this) return;
     if (!scene_) Adopt(c.gameObject().scene());
     c.world_ = this;
+    NoteLayer(*c.object_, c.gameObject());
     c.order_ = ++registrations_;
     c.slot_ = colliders_.size();
     colliders_.push_back({&c, &c.transform(), kUnsynced, 0, kUnsynced});
@@ -255,14 +289,32 @@ void Physics3D::Register(Rigidbody& b) {
     if (b.world_ == this) return;
     if (!scene_) Adopt(b.gameObject().scene());
     b.world_ = this;
+    NoteLayer(*b.body_, b.gameObject());
     b.posed_ = false;
     b.shapeKey_ = 0;
     b.reshape_ = true;
     b.slot_ = bodies_.size();
     bodies_.push_back(&b);
     // The colliders below may belong to it now (or to it rather than to a body further up).
-    for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>()) Resync(*c);
+    bool solid = false;  // what its sync will most likely make its parts
+    for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>()) {
+        Resync(*c);
+        solid = solid || (!c->isTrigger_ && c->isActiveAndEnabled());
+    }
     b.ApplyMass();
+    PlaceBody(b, !b.isKinematic_ || solid);
+}
+
+void Physics3D::PlaceBody(Rigidbody& b, bool wanted) {
+    if (wanted == b.inBullet_) return;
+    b.inBullet_ = wanted;
+    if (!wanted) {
+        DropPairs(b.body_.get());
+        in_->world.removeRigidBody(b.body_.get());
+        return;
+    }
+    // Bullet meets a new body with what it overlaps at once, through the filter.
+    NoteLayers();
     // Kinematic bodies must still pair with static triggers, so none is put in the static group.
     in_->world.addRigidBody(
         b.body_.get(),
@@ -273,7 +325,8 @@ void Physics3D::Register(Rigidbody& b) {
 void Physics3D::Unregister(Rigidbody& b) {
     if (b.world_ != this) return;
     DropPairs(b.body_.get());
-    in_->world.removeRigidBody(b.body_.get());
+    if (b.inBullet_) in_->world.removeRigidBody(b.body_.get());
+    b.inBullet_ = false;
     b.world_ = nullptr;
     // Its colliders look for another body, or stand alone, at the next sync.
     for (Collider* c : b.riders_) {
@@ -307,7 +360,8 @@ void Physics3D::Sync() {
     // A step moved the bodies after boxing them; colliders without a body were boxed as placed.
     if (!bodyBoxesStale_) return;
     bodyBoxesStale_ = false;
-    for (Rigidbody* b : bodies_) in_->world.updateSingleAabb(b->body_.get());
+    for (Rigidbody* b : bodies_)
+        if (b->inBullet_) in_->world.updateSingleAabb(b->body_.get());
 }
 
 void Physics3D::Adopt(Scene& scene) {
@@ -351,11 +405,18 @@ void Physics3D::SyncPoses() {
     if (!dispatching_) HandOver();
     Compact(colliders_, colliderHoles_);
     Compact(bodies_, bodyHoles_);
+    NoteLayers();
     // A collider whose transform chain is unchanged still is where Bullet holds it.
     for (ColliderSlot& slot : colliders_)
         if (slot.stamp != slot.transform->worldStamp()) SyncCollider(slot);
     Enter();
-    for (Rigidbody* b : bodies_) SyncBody(*b);
+    for (Rigidbody* b : bodies_) {
+        SyncBody(*b);
+        // A crowd's members each ride a kinematic body for their triggers: kept out of the
+        // broadphase, those empty bodies no longer re-test their boxes against the whole tree
+        // at every step. After its parts' shapes are in: a body enters with them.
+        PlaceBody(*b, !b->isKinematic_ || !b->parts_.empty());
+    }
 }
 
 void Physics3D::SyncCollider(ColliderSlot& slot) {

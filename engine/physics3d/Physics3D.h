@@ -36,6 +36,14 @@ public:
     Vector3 gravity() const { return gravity_; }
     void setGravity(const Vector3& g);
 
+    // How far ahead a moving shape's broadphase box reaches in the way it moves, in halves of
+    // its size (0 to 4; default 0). A box reaching ahead is tested against the others only when
+    // the shape leaves it: a dense crowd walking is re-tested a few times a second instead of
+    // every step, for a few more near pairs kept. Which pairs touch, and when, is the same
+    // either way (only the order of one step's contacts may differ).
+    float broadphaseLookahead() const;
+    void setBroadphaseLookahead(float halves);
+
     // Layers 0..31. Ignored pairs neither touch nor report; changes apply from the next step.
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool GetIgnoreLayerCollision(int a, int b) const;
@@ -60,6 +68,8 @@ public:
     // boxes included (before ray casts and moves).
     void Sync();
     bool LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const;
+    // The matrix for two layers as noted on Bullet objects at the last sync (negative: touches).
+    bool LayersMeet(int a, int b) const;
     // Sweeps a controller's capsule; friend of the world's internals.
     struct Internals;
     Internals& internals() { return *in_; }
@@ -112,6 +122,12 @@ private:
     // Frees the trigger pairs of a trigger or a Bullet object (nullptr: all of them).
     void DropPairs(const void* of);
     void SyncBody(Rigidbody& b);
+    // Notes the object's layer on its Bullet object, for the broadphase filter.
+    static void NoteLayer(btCollisionObject& o, const GameObject& go);
+    // Notes every layer again when some object's layer changed since the last time.
+    void NoteLayers();
+    // Puts the body into Bullet or takes it out.
+    void PlaceBody(Rigidbody& b, bool wanted);
     // Takes the collider off the body it was resolved to (the body rebuilds its shape without
     // it), or puts it on one.
     void Detach(Collider& c);
@@ -139,6 +155,7 @@ private:
     size_t colliderHoles_ = 0, bodyHoles_ = 0;
     std::vector<Collider*> entering_;  // placed by this sync, not yet in Bullet
     uint64_t registrations_ = 0;
+    uint64_t layerChanges_ = 0;    // GameObject::layerChanges() when the layers were last noted
     bool bodyBoxesStale_ = false;  // a step or a sync moved bodies since their boxes were made
     using Pair = std::pair<uint64_t, uint64_t>;
     std::vector<Pair> touching_;  // collider id pairs touching at the last step, sorted

@@ -114,7 +114,10 @@ private:
     uint64_t syncedStamp_ = 0;       // the transform's world stamp at the last sync
     bool reshape_ = true;            // a part joined, left or changed since the last sync
     Physics3D* world_ = nullptr;     // set while the body is in a world (that world removes it)
-    size_t slot_ = 0;                // its place in the world's list
+    // Its Bullet body is in the Bullet world. A kinematic body without solid parts has no shape
+    // to meet anything with (its triggers are Bullet objects of their own) and stays out.
+    bool inBullet_ = false;
+    size_t slot_ = 0;  // its place in the world's list
 };
 
 }  // namespace engine

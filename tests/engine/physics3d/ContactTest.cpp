@@ -295,3 +295,47 @@ TEST(Contacts, ATriggerReparentedUnderABodyReportsToTheBody) {
 }
 
 }  // namespace
+
+// People of a crowd: kinematic bodies carrying only a trigger each, a walker crossing one of its
+// own layer (which ignores itself) and one of another, then back after the first changed layer.
+// Where and when they meet must not depend on how far the broadphase boxes reach ahead.
+TEST(Contacts, AWalkingCrowdMeetsTheSameWhateverTheBroadphaseLookahead) {
+    auto walk = [](float lookahead) {
+        World w;
+        w.physics.setGravity({0, 0, 0});
+        w.physics.setBroadphaseLookahead(lookahead);
+        w.physics.IgnoreLayerCollision(8, 8);
+        auto person = [&](const std::string& name, float x, int layer) -> GameObject& {
+            GameObject& p = w.engine.CreateObject(name);
+            p.setLayer(layer);
+            p.transform().setPosition({x, 0, 0});
+            p.AddComponent<Rigidbody>().setIsKinematic(true);
+            p.AddComponent<SphereCollider>().setIsTrigger(true);
+            return p;
+        };
+        GameObject& walker = person("Walker", -6, 8);
+        GameObject& same = person("Same", -2, 8);
+        person("Other", 2, 9);
+        auto& log = walker.AddComponent<ContactLog>();
+        std::vector<std::string> met;
+        auto stride = [&](float from, float to) {
+            for (int i = 0; i <= 120; ++i) {
+                walker.transform().setPosition({from + (to - from) * i / 120.0f, 0, 0});
+                w.engine.Frame(kFrame);
+                for (const std::string& name : log.triggers)
+                    met.push_back(name + "@" + std::to_string(i));
+                log.triggers.clear();
+            }
+        };
+        stride(-6, 6);
+        same.setLayer(9);
+        stride(6, -6);
+        return met;
+    };
+    const std::vector<std::string> plain = walk(0);
+    ASSERT_EQ(plain.size(), 3u);
+    EXPECT_EQ(plain[0].substr(0, 6), "Other@");
+    EXPECT_EQ(plain[1].substr(0, 6), "Other@");
+    EXPECT_EQ(plain[2].substr(0, 5), "Same@");
+    for (float lookahead : {0.5f, 2.0f, 4.0f}) EXPECT_EQ(walk(lookahead), plain) << lookahead;
+}
