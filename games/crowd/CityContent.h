@@ -40,6 +40,10 @@ inline constexpr float kRoundSeconds = 60;
 // the touch rules are about), within a few metres should it be switched on.
 inline constexpr float kRetargetDistance = 2;
 inline constexpr float kAvoidanceRange = 3;
+// How far the people's broadphase boxes reach ahead (halves of their size): walking ~0.1 m a
+// step, each of a hundred touches was tested against the whole town at every step; reaching
+// ahead, a few times a second.
+inline constexpr float kBroadphaseLookahead = 1;
 
 // ---- layers
 inline constexpr int kGroundLayer = 8;

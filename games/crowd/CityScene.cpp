@@ -265,6 +265,7 @@ engine::Template LeaderTemplate() {
 
 void SetLayers(engine::Scene& scene) {
     auto& world = scene.System<engine::Physics3D>();
+    world.setBroadphaseLookahead(city::kBroadphaseLookahead);
     world.IgnoreLayerCollision(city::kFreeLayer, city::kFreeLayer);
     world.IgnoreLayerCollision(city::kLeaderLayer, city::kLeaderLayer);
     for (int layer = 0; layer < 32; ++layer) {
