@@ -136,6 +136,16 @@ Picture PlusOne() {
     return c.ToPicture();
 }
 
+Picture PlusOneFaded(int level) {
+    Picture p = PlusOne();
+    for (uint32_t& px : p.pixels) {
+        const uint32_t a =
+            ((px >> 24) * static_cast<uint32_t>(level) + kPlusOneLevels / 2) / kPlusOneLevels;
+        px = a << 24 | (px & 0xffffffu);
+    }
+    return p;
+}
+
 Picture Ring() {
     Canvas2D c(230, 230);
     const Point o{115, 115};
@@ -219,6 +229,9 @@ Picture Flash() {
 
 }  // namespace
 
+std::string PlusOneName(int level) {
+    return level >= kPlusOneLevels ? kPlusOne : std::string(kPlusOne) + "_" + std::to_string(level);
+}
 std::string SquareName(int look) {
     return "keeper/square_" + std::to_string(look);
 }
@@ -247,6 +260,8 @@ void RegisterKeeperArt() {
     engine::art::Register(kStar, StarPicture);
     engine::art::Register(kShockRing, ShockRing);
     engine::art::Register(kPlusOne, PlusOne);
+    for (int level = 1; level < kPlusOneLevels; ++level)
+        engine::art::Register(PlusOneName(level), [level] { return PlusOneFaded(level); });
     engine::art::Register(kRing, Ring);
     engine::art::Register(kHalo, Halo);
     engine::art::Register(kHitBurst, HitBurst);

@@ -27,6 +27,11 @@ inline constexpr const char* kArrow = "keeper/arrow";
 inline constexpr const char* kStar = "keeper/star";
 inline constexpr const char* kShockRing = "keeper/shock_ring";
 inline constexpr const char* kPlusOne = "keeper/plus_one";
+// The "+1" fading out in steps, painted at alphas 1/16 .. 15/16 of its own (level 1 .. 15; 16
+// names kPlusOne): a picture copied as it is costs the software drawer less than half of one
+// whose alpha is turned down at every frame.
+inline constexpr int kPlusOneLevels = 16;
+std::string PlusOneName(int level);
 inline constexpr const char* kRing = "keeper/ring";
 inline constexpr const char* kHalo = "keeper/halo";
 inline constexpr const char* kBlink = "keeper/blink";

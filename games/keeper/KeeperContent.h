@@ -16,6 +16,7 @@ inline constexpr const char* kSceneName = "scene";
 // The view: an orthographic camera 10 units high (5.625 across on the 1080 × 1920 canvas).
 inline constexpr float kViewHalfHeight = 5.0f;
 inline constexpr float kViewHalfWidth = 2.8125f;
+inline constexpr float kCanvasPixelsPerUnit = 192;
 // Obstacles wait above the view and fall into it; stars are born higher still.
 inline constexpr engine::Vector3 kSpawnerAt{0, 6.5f, 0};
 inline constexpr engine::Vector3 kCharacterAt{0, -3.2f, 0};

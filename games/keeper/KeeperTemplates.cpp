@@ -19,6 +19,7 @@
 #include "games/keeper/Rotator.h"
 #include "games/keeper/Star.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -220,10 +221,23 @@ engine::Template SpecialArrowParticleTemplate() {
         }};
 }
 
+// The "+1" at an alpha, by the nearest of its pictures painted faded (none at all near 0).
+void ShowFaded(engine::SpriteRenderer& r, float alpha) {
+    const int level = static_cast<int>(std::lround(alpha * art::kPlusOneLevels));
+    r.setAlpha(level > 0 ? 1 : 0);
+    if (level <= 0) return;
+    std::string name = art::PlusOneName(level);
+    if (r.sprite().name == name) return;
+    engine::Sprite faded = r.sprite();
+    faded.name = std::move(name);
+    r.setSprite(std::move(faded));
+}
+
 engine::Template PlusOneTemplate() {
     return {"PlusOne", [](engine::GameObject& o) {
                 engine::GameObject& label = o.CreateChild("Label");
-                auto& picture = Picture(label, art::kPlusOne, {0.5f, 0.32f}, order::kEffect + 1);
+                auto& picture = Picture(label, art::kPlusOne, {0.5f, 62 / kCanvasPixelsPerUnit},
+                                        order::kEffect + 1);
                 engine::Ref<engine::SpriteRenderer> ref(picture);
                 auto& animation = o.AddComponent<engine::Animation>();
                 engine::AnimationClip rise{.name = "Rise", .length = 0.8f};
@@ -232,7 +246,7 @@ engine::Template PlusOneTemplate() {
                     if (engine::Transform* child = go.transform().Find("Label"))
                         child->setLocalPosition({0, 0.7f * k, 0});
                     if (engine::SpriteRenderer* r = ref.get())
-                        r->setAlpha(k < 0.5f ? 1 : 2 - 2 * k);
+                        ShowFaded(*r, k < 0.5f ? 1 : 2 - 2 * k);
                 };
                 animation.AddClip(std::move(rise));
             }};

@@ -1,10 +1,13 @@
-// The keeper round's looks: the sky's colour pairs and a changing text's bump.
+// The keeper round's looks: the sky's colour pairs, the plus-one's fade and a changing text's
+// bump.
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/keeper/GraphicsManager.h"
+#include "games/keeper/KeeperArt.h"
 #include "tests/games/keeper/KeeperPlay.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace keeper_test {
 namespace {
@@ -60,6 +63,33 @@ TEST_F(KeeperLooks, OnePairStaysAndNoneLeavesTheSkyAlone) {
     const engine::Color before = Top();
     app.Seconds(1);
     EXPECT_EQ(Top(), before);
+}
+
+// The "+1" shows at full strength for half its rise and then fades out step by small step
+// (by its pictures painted faded), gone at the end.
+TEST_F(KeeperLooks, APlusOneFadesOutInSmallStepsAndIsGoneAtTheEnd) {
+    StartQuietRound();
+    GraphicsManager::instance->SpawnPlusOneEffect({0, 1, 0});
+    app.Frames(1);
+    engine::GameObject* plus = app.Find("PlusOne(Clone)");
+    ASSERT_NE(plus, nullptr);
+    auto& label = *plus->GetComponentInChildren<engine::SpriteRenderer>();
+    auto level = [&] {
+        if (!(label.color().a > 0)) return 0;
+        const std::string& name = label.sprite().name;
+        if (name == keeper::art::kPlusOne) return keeper::art::kPlusOneLevels;
+        return std::atoi(name.c_str() + std::string(keeper::art::kPlusOne).size() + 1);
+    };
+    std::vector<int> seen{level()};
+    for (int i = 0; i < 60; ++i) {
+        app.Frames(1);
+        seen.push_back(level());
+    }
+    EXPECT_EQ(seen.front(), keeper::art::kPlusOneLevels);
+    EXPECT_EQ(seen[20], keeper::art::kPlusOneLevels) << "held for the first 0.4 s";
+    EXPECT_EQ(seen.back(), 0);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_TRUE(seen[i] <= seen[i - 1] && seen[i - 1] - seen[i] <= 2) << "frame " << i;
 }
 
 TEST_F(KeeperLooks, ATextChangedAgainWithinItsBumpStartsAgainFromRest) {
