@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
@@ -19,16 +20,14 @@ void GraphicsManager::SpawnPlusOneEffect(const engine::Vector3& pos) {
 
 void GraphicsManager::Paint(const BgColorTemplate& from, const BgColorTemplate& to, float p) {
     p = std::min(p, 1.0f);
-    // The fading sprite and the pieces under it (an opaque one is cheaper to draw than a
-    // blended one) take the bottom colour together.
-    if (engine::SpriteRenderer* fade = AlphaFade.get()) {
-        const engine::Color bottom = engine::Color::Lerp(from.colorBottom, to.colorBottom, p);
-        for (engine::SpriteRenderer* piece :
-             fade->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
-            piece->setColor(bottom);
-    }
-    if (engine::Camera* camera = engine::Camera::main())
-        camera->setBackgroundColor(engine::Color::Lerp(from.colorTop, to.colorTop, p));
+    skyBottom_ = engine::Color::Lerp(from.colorBottom, to.colorBottom, p);
+    const engine::Color top = engine::Color::Lerp(from.colorTop, to.colorTop, p);
+    for (const SkyStrip& strip : sky)
+        if (engine::MeshRenderer* mesh = strip.mesh.get())
+            mesh->material().emission = engine::Color::Lerp(top, skyBottom_, strip.share);
+    for (const auto& speck : skySpecks)
+        if (engine::SpriteRenderer* s = speck.get()) s->setColor(skyBottom_);
+    if (engine::Camera* camera = engine::Camera::main()) camera->setBackgroundColor(top);
 }
 
 engine::Routine GraphicsManager::BGColorFade() {

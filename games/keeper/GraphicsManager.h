@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class MeshRenderer;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 class GraphicsManager : public engine::Component {
 public:
@@ -23,7 +24,14 @@ public:
     engine::Template specialArrowParticle;
     engine::Template plusOneEffect;
     std::vector<BgColorTemplate> colorTemplates;
-    engine::Ref<engine::SpriteRenderer> AlphaFade;  // tinted with the pictures below it
+    // The sky under the camera's background: opaque strips, each showing the bottom colour
+    // over the top one at its share (1 under the fading band), and specks of the bottom colour.
+    struct SkyStrip {
+        engine::Ref<engine::MeshRenderer> mesh;
+        float share = 1;
+    };
+    std::vector<SkyStrip> sky;
+    std::vector<engine::Ref<engine::SpriteRenderer>> skySpecks;
     float changeBGTimer = 5;
     float bgLerperTime = 10;
 
@@ -31,10 +39,14 @@ public:
     void Start() override { StartRoutine(BGColorFade()); }
 
     void SpawnPlusOneEffect(const engine::Vector3& pos);
+    // The colour the sky fades into the camera's background from, as last painted.
+    engine::Color skyBottom() const { return skyBottom_; }
 
     static constexpr float kEffectSeconds = 3;
 
 private:
     engine::Routine BGColorFade();
     void Paint(const BgColorTemplate& from, const BgColorTemplate& to, float p);
+
+    engine::Color skyBottom_ = engine::Color::white;
 };

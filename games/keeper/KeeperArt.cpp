@@ -180,29 +180,11 @@ Picture HitBurst() {
     return c.ToPicture();
 }
 
-// The sky's fading band: white at the bottom fading out upwards (1080 × 576, 30 % of the
-// view's height). Tinted with the sky's bottom colour over the camera's top colour, and laid
-// over an opaque piece of that colour under it (tinted the same), it
-// makes the two-colour sky: only the band is blended, and blending the whole lower screen
-// cost the software drawer a third of the frame.
-Picture SkyFade() {
-    Canvas2D c(1080, 576);
-    c.FillRect({0, 0, 1080, 576},
-               Paint::Linear(
-                   {0, 576}, {0, 0},
-                   {{0, Hex(0xffffff, 1)}, {0.45f, Hex(0xffffff, 0.6f)}, {1, Hex(0xffffff, 0)}}));
-    for (int i = 0; i < 16; ++i) {
-        const float x = static_cast<float>((i * 379) % 1080);
-        const float y = static_cast<float>(60 + (i * 211) % 480);
-        c.FillCircle({x, y}, i % 4 == 0 ? 4.0f : 2.5f, Hex(0xffffff, 0.5f));
-    }
-    return c.ToPicture();
-}
-
-// The opaque piece under the fading band, drawn at its own size: a plain copy, no blending.
-Picture SkyBase() {
-    Canvas2D c(1080, 768);
-    c.FillRect({0, 0, 1080, 768}, Hex(0xffffff));
+// The specks in the sky's fading band, white at half alpha, tinted with its bottom colour.
+Picture SkyDot(int size) {
+    Canvas2D c(size, size);
+    const float r = 0.5f * static_cast<float>(size);
+    c.FillCircle({r, r}, r, Hex(0xffffff, 0.5f));
     return c.ToPicture();
 }
 
@@ -265,8 +247,8 @@ void RegisterKeeperArt() {
     engine::art::Register(kRing, Ring);
     engine::art::Register(kHalo, Halo);
     engine::art::Register(kHitBurst, HitBurst);
-    engine::art::Register(kSkyFade, SkyFade);
-    engine::art::Register(kSkyBase, SkyBase);
+    engine::art::Register(kSkyDotBig, [] { return SkyDot(kSkyDotBigSize); });
+    engine::art::Register(kSkyDotSmall, [] { return SkyDot(kSkyDotSmallSize); });
     engine::art::Register(kPlanet, Planet);
     engine::art::Register(kFlash, Flash);
     RegisterCharacterArt();

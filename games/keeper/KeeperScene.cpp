@@ -11,6 +11,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScenePictureList.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,6 +66,58 @@ engine::SpriteRenderer& Picture(engine::GameObject& o, std::string name, engine:
     r.setSprite({std::move(name), size});
     r.setSortingOrder(sortingOrder);
     return r;
+}
+
+// The share of the sky's bottom colour at a height t of the fading band (0 its foot, 1 its top).
+float BandShare(float t) {
+    constexpr float kKnee = 0.45f, kAtKnee = 0.6f;
+    return t < kKnee ? 1 - (1 - kAtKnee) * t / kKnee : kAtKnee * (1 - t) / (1 - kKnee);
+}
+
+// A flat strip of the sky: a quad lit by its emission alone, so it shows that colour exactly.
+void SkyStrip(engine::GameObject& sky, GraphicsManager& graphics, float bottom, float top,
+              float share) {
+    engine::GameObject& strip = sky.CreateChild("Strip");
+    strip.transform().setLocalPosition({0, 0.5f * (bottom + top), 0});
+    strip.transform().setLocalScale({2 * kViewHalfWidth, top - bottom, 1});
+    auto& mesh = strip.AddComponent<engine::MeshRenderer>();
+    mesh.setMesh(engine::PrimitiveType::Quad);
+    mesh.setCastShadows(false);
+    mesh.setSortingOrder(order::kSky);
+    mesh.material().color = engine::Color::black;
+    graphics.sky.push_back({&mesh, share});
+}
+
+// The sky under the camera's background (its top colour): the bottom colour from the view's
+// foot to y -1, then a band to y 2 fading into the top colour, with specks. The band is opaque
+// strips of the two colours mixed, filled rather than a picture blended: blending a tinted
+// picture over a third of the view was the dearest part of a software frame.
+void BuildSky(engine::GameObject& sky, GraphicsManager& graphics) {
+    constexpr float kFoot = -1, kTop = 2;
+    SkyStrip(sky, graphics, -kViewHalfHeight, kFoot, 1);
+    // 4 canvas pixels a strip: the colours are at most 200 levels apart, so a step is 1.5
+    // levels, and the pixels where two strips meet may take either.
+    constexpr int kStrips = 144;
+    constexpr float kHeight = (kTop - kFoot) / kStrips;
+    for (int i = 0; i < kStrips; ++i) {
+        const float bottom = kFoot + kHeight * static_cast<float>(i);
+        // Reaching a little into the strip below, so rounding never leaves a row between them.
+        SkyStrip(sky, graphics, bottom - 0.25f * kHeight, bottom + kHeight,
+                 BandShare((static_cast<float>(i) + 0.5f) / kStrips));
+    }
+    for (int i = 0; i < 16; ++i) {
+        const bool big = i % 4 == 0;
+        const int size = big ? art::kSkyDotBigSize : art::kSkyDotSmallSize;
+        // Laid out in canvas pixels from the band's top-left corner.
+        const float x = static_cast<float>((i * 379) % 1080),
+                    y = static_cast<float>(60 + (i * 211) % 480);
+        engine::GameObject& dot = sky.CreateChild("Speck");
+        dot.transform().setLocalPosition(
+            {-kViewHalfWidth + x / kCanvasPixelsPerUnit, kTop - y / kCanvasPixelsPerUnit, 0});
+        const float side = static_cast<float>(size) / kCanvasPixelsPerUnit;
+        graphics.skySpecks.push_back(&Picture(dot, big ? art::kSkyDotBig : art::kSkyDotSmall,
+                                              {side, side}, order::kSky + 1));
+    }
 }
 
 engine::GameObject& Wall(engine::Scene& scene, const char* name, float side) {
@@ -208,14 +261,7 @@ void BuildKeeperScene(engine::Scene& scene) {
     auto& camera = *cameraObject.GetComponent<engine::Camera>();
     camera.setCullingMask(engine::Layers::kAll & ~engine::Layers::Mask(kShopLayer));
 
-    // The sky's bottom colour: a fading band from y -1 to 2 over an opaque piece below it, both
-    // tinted by the graphics manager.
     engine::GameObject& sky = scene.Create("AlphaFade");
-    sky.transform().setPosition({0, 0.5f, 0});
-    auto& fade = Picture(sky, art::kSkyFade, {2 * kViewHalfWidth, 3}, order::kSky);
-    engine::GameObject& below = sky.CreateChild("Below");
-    below.transform().setLocalPosition({0, -3.5f, 0});
-    Picture(below, art::kSkyBase, {2 * kViewHalfWidth, 4}, order::kSky);
 
     engine::GameObject& planet = scene.Create("planet");
     // It sinks 2 units when a round starts, to rest over the top-left corner, clear of the
@@ -238,7 +284,7 @@ void BuildKeeperScene(engine::Scene& scene) {
     graphics.specialArrowParticle = SpecialArrowParticleTemplate();
     graphics.plusOneEffect = PlusOneTemplate();
     graphics.colorTemplates = SkyColours();
-    graphics.AlphaFade = &fade;
+    BuildSky(sky, graphics);
 
     engine::GameObject& sounds = scene.Create("SoundsManager");
     auto& player = sounds.AddComponent<SoundsManager>();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 b1d2109e68a9e186";
+constexpr const char* kPinned = "digest 600 d4649e181b8636ca";
 
 TEST(KeeperRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "keeper-replay"));

@@ -1,7 +1,8 @@
-// The keeper round's looks: the sky's colour pairs, the plus-one's fade and a changing text's
-// bump.
+// The keeper round's looks: the sky's colour pairs and how it is drawn, the plus-one's fade and
+// a changing text's bump.
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/Offscreen.h"
 #include "games/keeper/GraphicsManager.h"
 #include "games/keeper/KeeperArt.h"
 #include "tests/games/keeper/KeeperPlay.h"
@@ -31,7 +32,7 @@ protected:
         return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f &&
                std::abs(a.b - b.b) < 0.01f;
     }
-    engine::Color Bottom() { return GraphicsManager::instance->AlphaFade->color(); }
+    engine::Color Bottom() { return GraphicsManager::instance->skyBottom(); }
 };
 
 TEST_F(KeeperLooks, TwoColourPairsTakeTurnsHeldAndFadedByTheirTimers) {
@@ -63,6 +64,27 @@ TEST_F(KeeperLooks, OnePairStaysAndNoneLeavesTheSkyAlone) {
     const engine::Color before = Top();
     app.Seconds(1);
     EXPECT_EQ(Top(), before);
+}
+
+// Drawn: the bottom colour up to the band (y -1 to 2 of a view 10 high), the top colour above
+// it, and between them every row a little nearer the top colour than the one below, so no
+// seam between the band's strips shows the background through.
+TEST_F(KeeperLooks, TheSkyFadesFromItsBottomColourIntoTheTopOneRowByRow) {
+    OpenWithSky({kA});
+    app.Frames(2);           // the sky's routine paints it from its first frame on
+    engine::Offscreen shot;  // 540 × 960: 96 pixels a unit, y -1 at row 384 from the bottom
+    shot.Render(app.engine());
+    const int x = shot.width() - 4;  // the right edge: no panel, speck or planet there
+    auto red = [&](int y) { return static_cast<int>(shot.Pixel(x, y) >> 16 & 0xff); };
+    auto green = [&](int y) { return static_cast<int>(shot.Pixel(x, y) >> 8 & 0xff); };
+    for (int y : {0, 200, 380}) EXPECT_EQ(shot.Pixel(x, y) & 0xffffff, 0xff0000u) << y;
+    for (int y : {676, 800, 959}) EXPECT_EQ(shot.Pixel(x, y) & 0xffffff, 0x00ff00u) << y;
+    for (int y = 384; y < 672; ++y) {
+        const int dr = red(y) - red(y + 1), dg = green(y + 1) - green(y);
+        EXPECT_TRUE(dr >= 0 && dr <= 3 && dg >= 0 && dg <= 3)
+            << "row " << y << ": " << red(y) << "," << green(y) << " under " << red(y + 1) << ","
+            << green(y + 1);
+    }
 }
 
 // The "+1" shows at full strength for half its rise and then fades out step by small step
