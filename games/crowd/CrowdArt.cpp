@@ -102,12 +102,17 @@ art::Picture Title() {
     return c.ToPicture();
 }
 
-// The steering hint: a ring with four ticks, where a drag starts.
+// The steering hint: a ring, with its knob a picture of its own so that it can follow the drag.
 art::Picture Pad() {
     art::Canvas2D c(240, 240);
     c.FillCircle({120, 120}, 110, art::Rgba::Hex(0xffffff, 0.18f));
     c.StrokeCircle({120, 120}, 106, 6, art::Rgba::Hex(0xffffff, 0.6f));
-    c.FillCircle({120, 120}, 40, art::Rgba::Hex(0xff6b5b, 0.85f));
+    return c.ToPicture();
+}
+
+art::Picture PadKnob() {
+    art::Canvas2D c(80, 80);
+    c.FillCircle({40, 40}, 40, art::Rgba::Hex(0xff6b5b, 0.85f));
     return c.ToPicture();
 }
 
@@ -126,6 +131,7 @@ void crowd_art::Register() {
     });
     art::Register(kTitle, Title);
     art::Register(kPad, Pad);
+    art::Register(kPadKnob, PadKnob);
 }
 
 std::shared_ptr<engine::Material> crowd_art::Make(const char* name, engine::Color color,

@@ -17,6 +17,7 @@ inline constexpr const char* kRow = "crowd/row";
 inline constexpr const char* kHud = "crowd/hud";
 inline constexpr const char* kTitle = "crowd/title";
 inline constexpr const char* kPad = "crowd/pad";
+inline constexpr const char* kPadKnob = "crowd/pad_knob";
 
 void Register();
 

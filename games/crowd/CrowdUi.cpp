@@ -87,7 +87,7 @@ GameObject& BuildMenu(GameObject& canvas, Menu& menu) {
 
 GameObject& BuildInGame(GameObject& canvas, GameTimer& timer) {
     GameObject& panel = MakeGroup(canvas, "InGame", kFullScreen);
-    panel.AddComponent<TouchRotateSingle>();
+    auto& steering = panel.AddComponent<TouchRotateSingle>();
     auto& hud = panel.AddComponent<InGame>();
     MakeSliced(panel, "TimeCard", {{540, 1830}, {300, 120}}, crowd_art::kRow);
     hud.timeText = &Label(panel, "TimeText", {{540, 1832}, {280, 100}}, "01:00", textsize::kNumber,
@@ -106,6 +106,8 @@ GameObject& BuildInGame(GameObject& canvas, GameTimer& timer) {
     hud.killsText = &Label(panel, "KillsText", {{900, 1672}, {260, 70}}, "0", textsize::kNumber,
                            palette::kGold);
     MakeDecor(panel, "PadHint", {{540, 260}, {240, 240}}, crowd_art::kPad);
+    steering.knob = &engine::RectTransform::Of(
+        MakeDecor(panel, "PadKnob", {{540, 260}, {80, 80}}, crowd_art::kPadKnob).gameObject());
     Label(panel, "PadText", {{540, 100}, {700, 60}}, "按住拖动 改变方向", textsize::kCaption,
           palette::kCream);
 

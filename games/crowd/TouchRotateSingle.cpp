@@ -1,11 +1,17 @@
 #include "games/crowd/TouchRotateSingle.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
 
 void TouchRotateSingle::Start() {
     dpi = 96;
+    if (knob) knobHome_ = knob->anchoredPosition();
+}
+
+void TouchRotateSingle::PlaceKnob(engine::Vector3 direction) {
+    if (knob) knob->setAnchoredPosition(knobHome_ + engine::Vector2(direction.x, direction.z) * knobTravel);
 }
 
 engine::Vector3 TouchRotateSingle::DirectionOf(engine::Vector2 from, engine::Vector2 to) const {
@@ -23,6 +29,10 @@ void TouchRotateSingle::Update() {
     } else if (dragging_ && engine::Input::GetMouseButton(0)) {
         const engine::Vector3 direction = DirectionOf(initialPosition, at);
         if (engine::math::Magnitude(direction) > 0) eulerRotation = direction;
+        PlaceKnob(direction);
     }
-    if (engine::Input::GetMouseButtonUp(0)) dragging_ = false;
+    if (engine::Input::GetMouseButtonUp(0)) {
+        dragging_ = false;
+        PlaceKnob(engine::Vector3(0));
+    }
 }

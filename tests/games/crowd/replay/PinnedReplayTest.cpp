@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 a6884de63605adef";
+constexpr const char* kPinned = "digest 600 00539f0ad4033467";
 
 TEST(CrowdRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "crowd-replay"));

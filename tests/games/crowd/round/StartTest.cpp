@@ -2,11 +2,13 @@
 // room), the bot leaders' names and looks, the markers given out, and the spawns.
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "games/crowd/CityContent.h"
 #include "games/crowd/Follower.h"
 #include "games/crowd/GameManager.h"
 #include "games/crowd/Indicator.h"
 #include "games/crowd/RandomName.h"
+#include "games/crowd/TouchRotateSingle.h"
 #include "tests/games/crowd/CrowdFixture.h"
 
 #include <set>
@@ -201,6 +203,33 @@ TEST_F(StartTest, WithoutNodesOrMarkersTheRoundGoesOn) {
               people + static_cast<size_t>(Manager().PlayerFollowerCount));
     EXPECT_TRUE(Group(4).indicatorInstance);
     EXPECT_FALSE(Group(5).indicatorInstance);
+}
+
+}  // namespace
+
+namespace {
+
+// The pad's knob follows a drag anywhere on the screen, at most its travel off the middle, and
+// goes back to the middle when the pointer lets go; the heading stays.
+TEST_F(StartTest, ThePadsKnobFollowsTheDragAndComesBackOnRelease) {
+    Play();
+    auto& knob = engine::RectTransform::Of(*app.FindPath("Canvas/InGame/PadKnob"));
+    const engine::Vector2 home = knob.anchoredPosition();
+    const engine::Vector2 start{300, 500};
+    app.input().QueuePointerDown(start);
+    app.Frames(1);
+    app.input().QueuePointerMove(start + engine::Vector2{14, 0});  // half the full drag
+    app.Frames(2);
+    EXPECT_NEAR(knob.anchoredPosition().x - home.x, 40, 2);
+    app.input().QueuePointerMove(start + engine::Vector2{0, 300});  // far past the full drag
+    app.Frames(2);
+    EXPECT_NEAR(knob.anchoredPosition().x - home.x, 0, 0.5f);
+    EXPECT_NEAR(knob.anchoredPosition().y - home.y, 80, 0.5f);
+    app.input().QueuePointerUp(start + engine::Vector2{0, 300});
+    app.Frames(2);
+    EXPECT_NEAR(knob.anchoredPosition().x, home.x, 0.01f);
+    EXPECT_NEAR(knob.anchoredPosition().y, home.y, 0.01f);
+    EXPECT_GT(TouchRotateSingle::eulerRotation.z, 0.99f);
 }
 
 }  // namespace
