@@ -11,7 +11,9 @@ void TouchRotateSingle::Start() {
 }
 
 void TouchRotateSingle::PlaceKnob(engine::Vector3 direction) {
-    if (knob) knob->setAnchoredPosition(knobHome_ + engine::Vector2(direction.x, direction.z) * knobTravel);
+    if (knob)
+        knob->setAnchoredPosition(knobHome_ +
+                                  engine::Vector2(direction.x, direction.z) * knobTravel);
 }
 
 engine::Vector3 TouchRotateSingle::DirectionOf(engine::Vector2 from, engine::Vector2 to) const {
