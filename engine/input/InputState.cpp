@@ -143,9 +143,15 @@ void InputState::BeginFrame() {
     scroll_ = {0, 0};
 
     // Once one event of a pointer or key waits, all its later events wait too, keeping order.
+    // Text typed after a key that went down this frame, or after a key event that waits, is
+    // the next frame's, and so is every key after text that waits: a text field reads a frame's
+    // text and then its edit keys (Backspace, Return), so "Bob", three quick Backspaces, "Zed"
+    // and Return must reach it in that order.
     std::deque<QueuedEvent> waiting;
     std::vector<int> blockedFingers;
     std::array<bool, kKeyCodeCount> blockedKeys{};
+    bool textWaits = false;
+    bool keysWait = false;
     while (!queue_.empty()) {
         QueuedEvent e = std::move(queue_.front());
         queue_.pop_front();
@@ -155,11 +161,14 @@ void InputState::BeginFrame() {
         const size_t keyIndex = static_cast<size_t>(e.key);
         bool blocked =
             (pointer && std::ranges::find(blockedFingers, e.finger) != blockedFingers.end()) ||
-            (key && blockedKeys[keyIndex]);
+            (key && (blockedKeys[keyIndex] || keysWait)) || (e.kind == Kind::Text && textWaits);
         if (blocked || !Apply(e)) {
             if (pointer) blockedFingers.push_back(e.finger);
-            if (key) blockedKeys[keyIndex] = true;
+            if (key) blockedKeys[keyIndex] = textWaits = true;
+            if (e.kind == Kind::Text) keysWait = true;
             waiting.push_back(std::move(e));
+        } else if (e.kind == Kind::KeyDown) {
+            textWaits = true;
         }
     }
     queue_ = std::move(waiting);

@@ -99,6 +99,22 @@ TEST_F(InputFieldTest, TypedChineseAppendsAndBackspaceTakesOneCharacter) {
     EXPECT_TRUE(ended.empty());
 }
 
+TEST_F(InputFieldTest, KeysTypedFasterThanFramesArriveInTheirOrder) {
+    // A quick typist's events all land in one frame: each Backspace takes its own frames, and
+    // the text typed after them waits its turn instead of being cut by them.
+    Tap(kField);
+    input.QueueText("Bob");
+    for (int i = 0; i < 3; ++i) {
+        input.QueueKeyDown(KeyCode::Backspace);
+        input.QueueKeyUp(KeyCode::Backspace);
+    }
+    input.QueueText("Zed");
+    input.QueueKeyDown(KeyCode::Return);
+    input.QueueKeyUp(KeyCode::Return);
+    Frame(12);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Zed"}));
+}
+
 TEST_F(InputFieldTest, ReturnEndsTheEditWithTheText) {
     Tap(kField);
     Type("小明");
