@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApp.h"
+#include "bench/DrawTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -57,11 +58,17 @@ BENCHMARK(RoundFrame)->Name("frame/crowd_round")->Unit(benchmark::kMicrosecond);
 void DrawRound(benchmark::State& state) {
     engine::Runtime runtime(bench::AppOptions());
     StartRound(runtime);
-    engine::Offscreen screen;
-    screen.Render(runtime.engine());
-    for (auto _ : state) screen.Render(runtime.engine());
+    bench::TimePlayedDraws(state, runtime, [&](int frame) {
+        if (frame % kFramesPerRound != kFramesPerRound - 1) return false;
+        StartRound(runtime);
+        return true;
+    });
 }
-BENCHMARK(DrawRound)->Name("draw/crowd_round")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawRound)
+    ->Name("draw/crowd_round")
+    ->UseManualTime()
+    ->Iterations(bench::kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // The town's mesh with ten leaders walking between its nodes and a hundred chasers, ten after
 // each, re-aimed at their leader every step; the scene's own people are put away.

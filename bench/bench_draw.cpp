@@ -1,12 +1,11 @@
 // Drawing costs on the software renderer at 540 × 960, the default window's size: the output a
 // headless screenshot or a window without a GPU gets.
 //
-// draw/<scene> plays a scene as it is met and times the drawing of each frame alone; the game
-// frames between draws are not timed. A frame that misses its budget is what a player sees, so
-// besides the mean each reports the 50th and 99th percentile of its frames (p50_ms, p99_ms).
-// A draw is timed by the thread's CPU clock: on a shared machine the time other programs take
-// the core away would otherwise make up the tail.
+// draw/<scene> plays a scene as it is met and times the drawing of each frame alone
+// (bench/DrawTiming.h: mean, p50_ms, p99_ms); the games' rounds have theirs in their own
+// programs.
 #include "bench/BenchApp.h"
+#include "bench/DrawTiming.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Canvas.h"
@@ -24,8 +23,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
-constexpr int kFrames = 600;  // ten seconds of play, drawn frame by frame
+constexpr float kDt = bench::kDrawDt;
 
 // How a scene is played between draws: set up once after its load, then a step before every
 // frame (a tap, a turn of the wheel).
@@ -34,19 +32,6 @@ struct Play {
     std::function<void(engine::Runtime&, int frame)> step = [](engine::Runtime&, int) {};
     int warmFrames = 10;  // played before the first draw: pictures uploaded, texts rendered
 };
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const size_t rank = static_cast<size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(rank), values.end());
-    return values[rank];
-}
 
 void DrawScene(benchmark::State& state, const std::string& scene, const Play& play) {
     engine::Runtime runtime(bench::AppOptions());
@@ -58,24 +43,13 @@ void DrawScene(benchmark::State& state, const std::string& scene, const Play& pl
         for (int i = 0; i < play.warmFrames; ++i) runtime.Frame(kDt);
     };
     start();
-    engine::Offscreen screen;
-    screen.Render(engine);
-    std::vector<double> ms;
-    ms.reserve(kFrames);
-    int frame = 0;
-    for (auto _ : state) {
+    bench::TimePlayedDraws(state, runtime, [&](int frame) {
         // A scene that moved on by itself (the boot) is started again.
-        if (engine.activeSceneName() != scene) start();
-        play.step(runtime, frame++);
-        runtime.Frame(kDt);
-        const double t0 = ThreadSeconds();
-        screen.Render(engine);
-        const double took = ThreadSeconds() - t0;
-        state.SetIterationTime(took);
-        ms.push_back(took * 1e3);
-    }
-    state.counters["p50_ms"] = Percentile(ms, 0.50);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
+        const bool again = engine.activeSceneName() != scene;
+        if (again) start();
+        play.step(runtime, frame);
+        return again;
+    });
 }
 
 void Register(const std::string& scene, const Play& play = {}) {
@@ -84,7 +58,7 @@ void Register(const std::string& scene, const Play& play = {}) {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [scene, play](benchmark::State& s) { DrawScene(s, scene, play); })
         ->UseManualTime()
-        ->Iterations(kFrames)
+        ->Iterations(bench::kDrawnFrames)
         ->Unit(benchmark::kMillisecond);
 }
 

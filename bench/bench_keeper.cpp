@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApp.h"
+#include "bench/DrawTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -92,14 +93,17 @@ BENCHMARK(RoundFrame)->Name("frame/keeper_round")->Unit(benchmark::kMicrosecond)
 void DrawRound(benchmark::State& state) {
     engine::Runtime runtime(bench::AppOptions());
     LayOut(runtime);
-    for (int i = 0; i < 30; ++i) {
-        Drag(runtime, i);
-        runtime.Frame(kFrame);
-    }
-    engine::Offscreen screen;
-    screen.Render(runtime.engine());
-    for (auto _ : state) screen.Render(runtime.engine());
+    bench::TimePlayedDraws(state, runtime, [&](int frame) {
+        const bool again = frame % kFramesPerLayout == kFramesPerLayout - 1;
+        if (again) LayOut(runtime);
+        Drag(runtime, frame);
+        return again;
+    });
 }
-BENCHMARK(DrawRound)->Name("draw/keeper_round")->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawRound)
+    ->Name("draw/keeper_round")
+    ->UseManualTime()
+    ->Iterations(bench::kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

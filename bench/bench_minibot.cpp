@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApp.h"
+#include "bench/DrawTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/Collider.h"
@@ -154,12 +155,20 @@ BENCHMARK(Reload)
     ->Unit(benchmark::kMillisecond);
 
 void DrawRound(benchmark::State& state) {
+    const int trailed = static_cast<int>(state.range(0));
     engine::Runtime runtime(bench::AppOptions());
-    StartRound(runtime, static_cast<int>(state.range(0)));
-    engine::Offscreen screen;
-    screen.Render(runtime.engine());
-    for (auto _ : state) screen.Render(runtime.engine());
+    StartRound(runtime, trailed);
+    bench::TimePlayedDraws(state, runtime, [&](int) {
+        if (!Winner::isgameover) return false;
+        StartRound(runtime, trailed);
+        return true;
+    });
 }
-BENCHMARK(DrawRound)->Name("draw/minibot_round")->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawRound)
+    ->Name("draw/minibot_round")
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Iterations(bench::kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The dash game: one frame of an obstacle run in full flight, a restart of its scene, and the
-// swept triggers the cube relies on.
+// swept triggers the cube relies on; and its drawing on the software renderer (draw/tumblor_round,
+// the same run played for ten seconds).
 //
 // frame/tumblor_round: five groups ahead (a bar conveyor and a floating stone among them), the
 // cube on a super chain, a magnet drawing 20 coins, the slow power on, the camera following;
@@ -10,6 +11,7 @@
 // own lane with a thin static piece across it, without (0) and with (1) sweeping; one frame of
 // 1/60 s with one step in it.
 #include "bench/BenchApp.h"
+#include "bench/DrawTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -81,6 +83,20 @@ void RoundFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(RoundFrame)->Name("frame/tumblor_round")->Unit(benchmark::kMicrosecond);
+
+void DrawRound(benchmark::State& state) {
+    engine::Runtime runtime(bench::AppOptions());
+    StartRound(runtime);
+    bench::TimePlayedDraws(state, runtime, [&](int frame) {
+        if (frame % 30 == 29) TopUpCoins();
+        return false;
+    });
+}
+BENCHMARK(DrawRound)
+    ->Name("draw/tumblor_round")
+    ->UseManualTime()
+    ->Iterations(bench::kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
 
 void LoadVrdn(benchmark::State& state) {
     engine::Runtime runtime(bench::AppOptions());
