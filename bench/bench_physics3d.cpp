@@ -253,17 +253,21 @@ BENCHMARK_CAPTURE(TriggersStanding, crowded, 0.8f)
     ->Unit(benchmark::kMicrosecond);
 
 // 2000 body-less triggers 1.5 m apart, each bobbing every step, with 20 balls rolling through
-// them: what an arena of moving pickups costs with the few things that collect them.
-void TriggersMovingWithBalls(benchmark::State& state) {
+// them: what an arena of moving pickups costs with the few things that collect them. Ignored,
+// the balls are on a layer the matrix keeps from the triggers' (a bot's solid body among the
+// pickups only its sensing ring should notice).
+void TriggersMovingWithBalls(benchmark::State& state, bool ignored) {
     engine::Engine engine;
     auto& physics = engine.activeScene().System<engine::Physics3D>();
     physics.setGravity({0, 0, 0});
+    physics.IgnoreLayerCollision(0, 8, ignored);
     StandingTriggers(engine.activeScene(), 2000, 1.5f);
     std::vector<engine::Transform*> bobbing;
     for (engine::GameObject* o : engine.activeScene().roots()) bobbing.push_back(&o->transform());
     std::vector<engine::Transform*> balls;
     for (int i = 0; i < 20; ++i) {
         engine::GameObject& ball = engine.CreateObject("Ball");
+        ball.setLayer(8);
         ball.transform().setPosition({0, 0.5f, 3.0f * static_cast<float>(i)});
         ball.AddComponent<engine::SphereCollider>().setRadius(0.3f);
         ball.AddComponent<engine::Rigidbody>().setVelocity({8, 0, 0});
@@ -287,8 +291,11 @@ void TriggersMovingWithBalls(benchmark::State& state) {
         physics.Dispatch();
     }
 }
-BENCHMARK(TriggersMovingWithBalls)
+BENCHMARK_CAPTURE(TriggersMovingWithBalls, met, false)
     ->Name("physics3d/triggers_bobbing_2000_balls_20")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TriggersMovingWithBalls, ignored, true)
+    ->Name("physics3d/triggers_bobbing_2000_balls_20_ignored")
     ->Unit(benchmark::kMicrosecond);
 
 // Loading a scene of N standing triggers, one step (they enter Bullet), and unloading it.

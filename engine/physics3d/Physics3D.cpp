@@ -25,6 +25,8 @@ constexpr float kLongestRay = 1.0e5f;
 // sways by less stays where it is in the tree. Movers' queries meet the slack and sort it out
 // with the exact boxes, which is cheap next to moving a leaf through the tree.
 constexpr float kTriggerSlack = 0.5f;
+// A row of the layer matrix that touches every layer.
+constexpr uint32_t kEveryLayer = 0xffffffffu;
 
 // A shape's box at a pose as Bullet's broadphase has it, widened by the distance at which
 // contacts start to count.
@@ -137,7 +139,7 @@ bool LayerDispatcher::needsResponse(const btCollisionObject* a, const btCollisio
 }
 
 Physics3D::Physics3D() : in_(std::make_unique<Internals>(*this)) {
-    touches_.fill(0xffffffffu);
+    touches_.fill(kEveryLayer);
     in_->world.setGravity(bt::To(gravity_));
     // The step boxes only what is awake: bodies, controllers and triggers on bodies. Shapes
     // without a body sleep and are boxed by the sync when it moves them, so standing ones cost
@@ -563,23 +565,33 @@ void Physics3D::TouchTriggers() {
             const btCollisionObject& other;
             Vector3 lo, hi;
             uint64_t step;
-            Near(Physics3D& w, const btCollisionObject& o, uint64_t s)
-                : world(w), other(o), step(s) {}
+            uint32_t meets;  // the layers the mover's layer touches
+            Near(Physics3D& w, const btCollisionObject& o, uint64_t s, uint32_t m)
+                : world(w), other(o), step(s), meets(m) {}
             void Process(const btDbvtNode* leaf) override {
                 auto& trigger = *static_cast<Collider*>(leaf->data);
                 // The leaf carries slack: the pair is only as near as Bullet's boxes say.
-                if (glm::all(glm::lessThanEqual(trigger.boxMin_, hi)) &&
-                    glm::all(glm::lessThanEqual(lo, trigger.boxMax_)))
-                    world.Meet(trigger, other, step);
+                if (!glm::all(glm::lessThanEqual(trigger.boxMin_, hi)) ||
+                    !glm::all(glm::lessThanEqual(lo, trigger.boxMax_)))
+                    return;
+                // The matrix, on the layers the sync noted, as Bullet's broadphase filter reads
+                // it: a pair it rules out is never kept, and one it stops is freed below.
+                if (meets != kEveryLayer &&
+                    !(meets & (1u << std::clamp(trigger.object_->getUserIndex2(), 0, 31))))
+                    return;
+                world.Meet(trigger, other, step);
             }
         };
         const btCollisionObjectArray& objects = in.world.getCollisionObjectArray();
         for (int i = 0; i < objects.size(); ++i) {
             const btCollisionObject& o = *objects[i];
             if (o.isStaticObject()) continue;  // static geometry never meets a trigger
+            const int layer = o.getUserIndex2();
+            const uint32_t meets = layer < 0 ? kEveryLayer : touches_[static_cast<size_t>(layer)];
+            if (meets == 0) continue;
             btVector3 lo, hi;
             BoxOf(*o.getCollisionShape(), o.getWorldTransform(), lo, hi);
-            Near near(*this, o, step);
+            Near near(*this, o, step, meets);
             near.lo = bt::From(lo);
             near.hi = bt::From(hi);
             in.triggers.collideTV(in.triggers.m_root, btDbvtVolume::FromMM(lo, hi), near);

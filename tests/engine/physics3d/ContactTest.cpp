@@ -1,5 +1,7 @@
 #include "World.h"
 
+#include "engine/physics3d/CharacterController.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -338,4 +340,83 @@ TEST(Contacts, AWalkingCrowdMeetsTheSameWhateverTheBroadphaseLookahead) {
     EXPECT_EQ(plain[1].substr(0, 6), "Other@");
     EXPECT_EQ(plain[2].substr(0, 5), "Same@");
     for (float lookahead : {0.5f, 2.0f, 4.0f}) EXPECT_EQ(walk(lookahead), plain) << lookahead;
+}
+
+namespace {
+
+// A body-less trigger on layer 8 and what moves into it on layer 9: each kind of Bullet object
+// that meets such a trigger, with the matrix set before, during and after the overlap.
+struct LayerCase {
+    const char* what;
+    std::function<GameObject&(World&)> mover;  // starts 3 m left of the zone
+    bool ignoredFirst;                         // the matrix while the mover arrives
+    bool ignoredLater;                         // the matrix once it is in
+    std::vector<std::string> zoneHears;        // in and out of the zone, over both halves
+};
+
+GameObject& Dynamic(World& w) {
+    GameObject& b = w.Box("Mover", {-3, 0, 0});
+    b.GetComponent<Rigidbody>()->setUseGravity(false);
+    b.GetComponent<Rigidbody>()->setVelocity({6, 0, 0});
+    return b;
+}
+
+GameObject& KinematicTrigger(World& w) {
+    GameObject& k = w.engine.CreateObject("Mover");
+    k.transform().setPosition({-3, 0, 0});
+    k.AddComponent<Rigidbody>().setIsKinematic(true);
+    k.AddComponent<SphereCollider>().setIsTrigger(true);
+    return k;
+}
+
+GameObject& Controller(World& w) {
+    GameObject& c = w.engine.CreateObject("Mover");
+    c.transform().setPosition({-3, 0, 0});
+    c.AddComponent<CharacterController>();
+    return c;
+}
+
+}  // namespace
+
+TEST(Contacts, BodylessTriggersHonourTheLayerMatrix) {
+    const LayerCase cases[] = {
+        {"a body, allowed", Dynamic, false, false, {"Mover"}},
+        {"a body, ignored", Dynamic, true, true, {}},
+        {"a body, allowed once it is in", Dynamic, true, false, {"Mover"}},
+        {"a body, ignored once it is in", Dynamic, false, true, {"Mover"}},
+        {"a trigger on a kinematic body, allowed", KinematicTrigger, false, false, {"Mover"}},
+        {"a trigger on a kinematic body, ignored", KinematicTrigger, true, true, {}},
+        {"a trigger on a kinematic body, allowed once it is in",
+         KinematicTrigger,
+         true,
+         false,
+         {"Mover"}},
+        {"a controller, allowed", Controller, false, false, {"Mover"}},
+        {"a controller, ignored", Controller, true, true, {}},
+    };
+    for (const LayerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.physics.setGravity({0, 0, 0});
+        GameObject& zone = w.engine.CreateObject("Zone");
+        zone.setLayer(8);
+        auto& shape = zone.AddComponent<BoxCollider>();
+        shape.setIsTrigger(true);
+        shape.setSize({2, 2, 2});
+        auto& zoneLog = zone.AddComponent<ContactLog>();
+        GameObject& mover = c.mover(w);
+        mover.setLayer(9);
+        auto& moverLog = mover.AddComponent<ContactLog>();
+        w.physics.IgnoreLayerCollision(8, 9, c.ignoredFirst);
+        auto* body = mover.GetComponent<Rigidbody>();
+        auto step = [&](float x) {
+            if (!body || body->isKinematic()) mover.transform().setPosition({x, 0, 0});
+            w.engine.Frame(kFrame);
+        };
+        for (int i = 0; i <= 30; ++i) step(-3 + 0.1f * i);  // at the zone's centre
+        w.physics.IgnoreLayerCollision(8, 9, c.ignoredLater);
+        for (int i = 0; i < 5; ++i) step(0);
+        EXPECT_EQ(zoneLog.triggers, c.zoneHears);
+        EXPECT_EQ(moverLog.triggers.size(), c.zoneHears.size());
+    }
 }
