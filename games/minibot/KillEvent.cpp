@@ -10,14 +10,12 @@
 #include "games/minibot/EliminationTextBehaviour.h"
 #include "games/minibot/FollowTheCollidedPlayer.h"
 #include "games/minibot/Global.h"
-#include "games/minibot/MinibotContent.h"
 #include "games/minibot/MinibotSound.h"
 #include "games/minibot/TimeBehaviour.h"
 #include "games/minibot/Winner.h"
 
 void KillEvent::OnTriggerEnter(engine::Collider& other) {
     if (TimeBehaviour::timer > kGraceUntil) return;
-    if (other.gameObject().layer() == minibot::kSenseLayer) return;  // a bot's sensing ring
     engine::Transform* victimRoot = other.transform().parent();
     engine::Transform* attackerRoot = transform().parent();
     if (!victimRoot || !attackerRoot || victimRoot == attackerRoot) return;

@@ -276,10 +276,10 @@ MinibotWorld BuildMinibotWorld(engine::Scene& scene, int extraMiniBots) {
         const float z = -span / 2 + span * (static_cast<float>(i / side) + 0.5f) / side;
         MakeMiniBot(scene, x, z);
     }
-    if (auto* physics = scene.FindSystem<engine::Physics3D>()) {
-        physics->IgnoreLayerCollision(minibot::kSenseLayer, kCharacterLayer);
-        physics->IgnoreLayerCollision(minibot::kSenseLayer, minibot::kBodyLayer);
-        physics->IgnoreLayerCollision(minibot::kSenseLayer, minibot::kSenseLayer);
-    }
+    // Made here if need be: the colliders above wake, and make it, only once the builder returns.
+    auto& physics = scene.System<engine::Physics3D>();
+    physics.IgnoreLayerCollision(minibot::kSenseLayer, kCharacterLayer);
+    physics.IgnoreLayerCollision(minibot::kSenseLayer, minibot::kBodyLayer);
+    physics.IgnoreLayerCollision(minibot::kSenseLayer, minibot::kSenseLayer);
     return world;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 1200 d6395350a2fb0b26";
+constexpr const char* kPinned = "digest 1200 adf18cf25ede1e2e";
 
 TEST(MinibotRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 1200, "minibot-replay"));
