@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,20 @@ engine::GameObject& MakeMainCamera(engine::Scene& scene, const MainCameraOptions
     camera.setBackgroundColor(options.background);
     object.AddComponent<Service>();
     return object;
+}
+
+engine::MeshRenderer& MakeMesh(engine::GameObject& parent, std::string name,
+                               engine::PrimitiveType type,
+                               std::shared_ptr<engine::Material> material, engine::Vector3 position,
+                               engine::Vector3 scale, int order) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    object.transform().setLocalPosition(position);
+    object.transform().setLocalScale(scale);
+    auto& mesh = object.AddComponent<engine::MeshRenderer>();
+    mesh.setMesh(type);
+    mesh.setSharedMaterial(std::move(material));
+    mesh.setSortingOrder(order);
+    return mesh;
 }
 
 engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name) {

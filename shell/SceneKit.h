@@ -1,14 +1,16 @@
-// SceneKit: the few builders every scene of the shell (and any game) uses to lay out its camera
-// and its UI. UI boxes are pixels of the 1080 × 1920 canvas, origin bottom-left, y up; the
-// Transform position of a UI object is its centre pixel.
+// SceneKit: the few builders every scene of the shell (and any game) uses to lay out its camera,
+// its UI and the pieces of its 3D scenery. UI boxes are pixels of the 1080 × 1920 canvas, origin
+// bottom-left, y up; the Transform position of a UI object is its centre pixel.
 #pragma once
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,8 @@ class Button;
 class Canvas;
 class GameObject;
 class Image;
+class MeshRenderer;
+struct Material;
 class Text;
 }  // namespace engine
 
@@ -29,6 +33,13 @@ struct MainCameraOptions {
 
 // "Main Camera": a Camera and the host bridge (Service).
 engine::GameObject& MakeMainCamera(engine::Scene& scene, const MainCameraOptions& options = {});
+
+// A child of `parent` drawn as the unit primitive `type`, placed and scaled in the parent's
+// space; `order` is its sorting order.
+engine::MeshRenderer& MakeMesh(engine::GameObject& parent, std::string name,
+                               engine::PrimitiveType type,
+                               std::shared_ptr<engine::Material> material, engine::Vector3 position,
+                               engine::Vector3 scale, int order = 0);
 
 struct UiBox {
     engine::Vector2 centre;  // canvas pixels

@@ -57,19 +57,6 @@ constexpr int kMarkOrder = -3;
 constexpr int kKerbOrder = -2;
 const float kCameraPitch = std::atan(1 / 1.5f) * engine::math::kRad2Deg;  // the offset's slope
 
-engine::MeshRenderer& Mesh(GameObject& parent, std::string name, PrimitiveType type,
-                           std::shared_ptr<engine::Material> material, Vector3 position,
-                           Vector3 scale, int order = 0) {
-    GameObject& o = parent.CreateChild(std::move(name));
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    auto& mesh = o.AddComponent<engine::MeshRenderer>();
-    mesh.setMesh(type);
-    mesh.setSharedMaterial(std::move(material));
-    mesh.setSortingOrder(order);
-    return mesh;
-}
-
 void BuildGround(engine::Scene& scene) {
     GameObject& ground = scene.Create("Ground");
     ground.setLayer(city::kGroundLayer);
@@ -77,20 +64,20 @@ void BuildGround(engine::Scene& scene) {
     auto& walk = ground.AddComponent<engine::NavMeshSurface>();
     walk.size = {2 * city::kHalf, 1, 2 * city::kHalf};
     const float across = 2 * city::kHalf / 10;
-    Mesh(ground, "Asphalt", PrimitiveType::Plane,
-         crowd_art::Make("crowd/asphalt", Color::Hex(0x6b7280)), {0, 0.5f, 0}, {across, 1, across},
-         kGroundOrder);
+    MakeMesh(ground, "Asphalt", PrimitiveType::Plane,
+             crowd_art::Make("crowd/asphalt", Color::Hex(0x6b7280)), {0, 0.5f, 0},
+             {across, 1, across}, kGroundOrder);
     // The plaza's paving and the avenues' centre lines.
-    Mesh(ground, "Plaza", PrimitiveType::Cylinder,
-         crowd_art::Make("crowd/plaza", Color::Hex(0xe9d8b4)), {0, 0.51f, 0}, {34, 0.005f, 34},
-         kMarkOrder);
+    MakeMesh(ground, "Plaza", PrimitiveType::Cylinder,
+             crowd_art::Make("crowd/plaza", Color::Hex(0xe9d8b4)), {0, 0.51f, 0}, {34, 0.005f, 34},
+             kMarkOrder);
     const auto line = crowd_art::Make("crowd/line", Color::Hex(0xfff4d6));
     for (float at = -62; at <= 62; at += 8) {
         if (std::abs(at) < 20) continue;
-        Mesh(ground, "Line", PrimitiveType::Box, line, {at, 0.51f, 0}, {3, 0.01f, 0.3f},
-             kMarkOrder);
-        Mesh(ground, "Line", PrimitiveType::Box, line, {0, 0.51f, at}, {0.3f, 0.01f, 3},
-             kMarkOrder);
+        MakeMesh(ground, "Line", PrimitiveType::Box, line, {at, 0.51f, 0}, {3, 0.01f, 0.3f},
+                 kMarkOrder);
+        MakeMesh(ground, "Line", PrimitiveType::Box, line, {0, 0.51f, at}, {0.3f, 0.01f, 3},
+                 kMarkOrder);
     }
 }
 
@@ -98,8 +85,8 @@ void BuildTown(engine::Scene& scene, const city::Layout& town) {
     GameObject& blocks = scene.Create("Town");
     const auto kerb = crowd_art::Make("crowd/kerb", Color::Hex(0xd9d4cc));
     for (const city::Box& p : town.pavements)
-        Mesh(blocks, "Pavement", PrimitiveType::Box, kerb, {p.centre.x, p.size.y / 2, p.centre.z},
-             p.size, kKerbOrder);
+        MakeMesh(blocks, "Pavement", PrimitiveType::Box, kerb,
+                 {p.centre.x, p.size.y / 2, p.centre.z}, p.size, kKerbOrder);
     int k = 0;
     for (const city::Box& b : town.buildings) {
         GameObject& house = blocks.CreateChild("Building");
@@ -120,8 +107,8 @@ void BuildTown(engine::Scene& scene, const city::Layout& town) {
     for (const Vector3& t : town.trees) {
         GameObject& tree = blocks.CreateChild("Tree");
         tree.transform().setLocalPosition(t);
-        Mesh(tree, "Trunk", PrimitiveType::Cylinder, trunk, {0, 0.9f, 0}, {0.35f, 0.9f, 0.35f});
-        Mesh(tree, "Crown", PrimitiveType::Sphere, leaves, {0, 2.5f, 0}, {2.4f, 2.2f, 2.4f});
+        MakeMesh(tree, "Trunk", PrimitiveType::Cylinder, trunk, {0, 0.9f, 0}, {0.35f, 0.9f, 0.35f});
+        MakeMesh(tree, "Crown", PrimitiveType::Sphere, leaves, {0, 2.5f, 0}, {2.4f, 2.2f, 2.4f});
         auto& cut = tree.AddComponent<engine::NavMeshObstacle>();
         cut.center = {0, 1, 0};
         cut.size = {0.6f, 2, 0.6f};
@@ -132,9 +119,9 @@ void BuildTown(engine::Scene& scene, const city::Layout& town) {
         GameObject& car = blocks.CreateChild("Car");
         car.transform().setLocalPosition(c.centre);
         const auto paint = crowd_art::Make("crowd/car", Color::Hex(kCarColours[c.style % 5]));
-        Mesh(car, "Body", PrimitiveType::Box, paint, {0, 0.45f, 0}, {c.size.x, 0.7f, c.size.z});
-        Mesh(car, "Cabin", PrimitiveType::Box, glass, {0, 1.0f, -0.2f},
-             {c.size.x * 0.85f, 0.5f, c.size.z * 0.5f});
+        MakeMesh(car, "Body", PrimitiveType::Box, paint, {0, 0.45f, 0}, {c.size.x, 0.7f, c.size.z});
+        MakeMesh(car, "Cabin", PrimitiveType::Box, glass, {0, 1.0f, -0.2f},
+                 {c.size.x * 0.85f, 0.5f, c.size.z * 0.5f});
         auto& cut = car.AddComponent<engine::NavMeshObstacle>();
         cut.center = {0, 0.6f, 0};
         cut.size = {c.size.x, 1.2f, c.size.z};
@@ -155,12 +142,14 @@ void BuildTown(engine::Scene& scene, const city::Layout& town) {
     }
     // The fountain in the middle of the plaza.
     GameObject& fountain = blocks.CreateChild("Fountain");
-    Mesh(fountain, "Basin", PrimitiveType::Cylinder,
-         crowd_art::Make("crowd/stone", Color::Hex(0xc9c2b8)), {0, 0.35f, 0}, {6, 0.35f, 6});
-    Mesh(fountain, "Water", PrimitiveType::Cylinder,
-         crowd_art::Make("crowd/water", Color::Hex(0x5aa9e6)), {0, 0.72f, 0}, {5.2f, 0.02f, 5.2f});
-    Mesh(fountain, "Spout", PrimitiveType::Cylinder,
-         crowd_art::Make("crowd/stone2", Color::Hex(0xe9e4dc)), {0, 1.2f, 0}, {0.8f, 1.2f, 0.8f});
+    MakeMesh(fountain, "Basin", PrimitiveType::Cylinder,
+             crowd_art::Make("crowd/stone", Color::Hex(0xc9c2b8)), {0, 0.35f, 0}, {6, 0.35f, 6});
+    MakeMesh(fountain, "Water", PrimitiveType::Cylinder,
+             crowd_art::Make("crowd/water", Color::Hex(0x5aa9e6)), {0, 0.72f, 0},
+             {5.2f, 0.02f, 5.2f});
+    MakeMesh(fountain, "Spout", PrimitiveType::Cylinder,
+             crowd_art::Make("crowd/stone2", Color::Hex(0xe9e4dc)), {0, 1.2f, 0},
+             {0.8f, 1.2f, 0.8f});
     auto& cut = fountain.AddComponent<engine::NavMeshObstacle>();
     cut.center = {0, 1, 0};
     cut.size = {6, 2, 6};
@@ -174,8 +163,8 @@ void BuildNodes(engine::Scene& scene, const city::Layout& town) {
     const auto mark = crowd_art::Make("crowd/node", Color::Hex(0xff00ff));
     int k = 0;
     for (const Vector3& n : town.nodes)
-        Mesh(all, crowd_text::Cat({"Node ", std::to_string(k++)}), PrimitiveType::Sphere, mark, n,
-             Vector3(0.3f));
+        MakeMesh(all, crowd_text::Cat({"Node ", std::to_string(k++)}), PrimitiveType::Sphere, mark,
+                 n, Vector3(0.3f));
     all.AddComponent<AllNodes>();
 }
 

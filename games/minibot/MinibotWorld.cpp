@@ -21,6 +21,7 @@
 #include "games/minibot/MinibotArt.h"
 #include "games/minibot/MinibotContent.h"
 #include "games/minibot/NamePostion.h"
+#include "shell/SceneKit.h"
 
 #include <cmath>
 #include <string>
@@ -38,19 +39,6 @@ constexpr int kFloorOrder = -3;
 // nothing at the near plane, so a piece that reaches behind the camera must be short enough to be
 // left out whole.
 constexpr float kFloorTile = 12.5f;
-
-engine::MeshRenderer& Mesh(GameObject& parent, std::string name, P type,
-                           std::shared_ptr<engine::Material> material, Vector3 position,
-                           Vector3 scale, int order = 0) {
-    GameObject& o = parent.CreateChild(std::move(name));
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    auto& mesh = o.AddComponent<engine::MeshRenderer>();
-    mesh.setMesh(type);
-    mesh.setSharedMaterial(std::move(material));
-    mesh.setSortingOrder(order);
-    return mesh;
-}
 
 const std::shared_ptr<engine::Material>& FreeLook() {
     static const auto kLook = minibot_art::Make("minibot/free", Color::Hex(0xdfe6ee));
@@ -74,15 +62,15 @@ void BuildFloor(engine::Scene& scene) {
     };
     for (int x = 0; x < tiles; ++x)
         for (int z = (x + 1) % 2; z < tiles; z += 2)
-            Mesh(floor, "Tile", P::Box, dark, {centre(x), 0.99f, centre(z)},
-                 {kFloorTile, 0.02f, kFloorTile}, kFloorOrder);
+            MakeMesh(floor, "Tile", P::Box, dark, {centre(x), 0.99f, centre(z)},
+                     {kFloorTile, 0.02f, kFloorTile}, kFloorOrder);
     for (int line = 2; line < tiles; line += 2) {
         const float at = static_cast<float>(line) * kFloorTile - minibot::kArenaHalf;
         for (int i = 0; i < tiles; ++i) {
-            Mesh(floor, "Road", P::Box, road, {at, 1.0f, centre(i)}, {1.6f, 0.02f, kFloorTile},
-                 kFloorOrder + 1);
-            Mesh(floor, "Road", P::Box, road, {centre(i), 1.0f, at}, {kFloorTile, 0.02f, 1.6f},
-                 kFloorOrder + 1);
+            MakeMesh(floor, "Road", P::Box, road, {at, 1.0f, centre(i)}, {1.6f, 0.02f, kFloorTile},
+                     kFloorOrder + 1);
+            MakeMesh(floor, "Road", P::Box, road, {centre(i), 1.0f, at}, {kFloorTile, 0.02f, 1.6f},
+                     kFloorOrder + 1);
         }
     }
 
@@ -102,8 +90,8 @@ void BuildFloor(engine::Scene& scene) {
             GameObject& w = scene.Create("Wall");
             w.transform().setPosition(acrossX ? Vector3{along, y, out} : Vector3{out, y, along});
             w.AddComponent<engine::BoxCollider>().setSize(size);
-            Mesh(w, "Look", P::Box, wall, {0, 0, 0}, size);
-            Mesh(w, "Cap", P::Box, cap, {0, h / 2, 0}, {size.x + 0.2f, 0.3f, size.z + 0.2f});
+            MakeMesh(w, "Look", P::Box, wall, {0, 0, 0}, size);
+            MakeMesh(w, "Cap", P::Box, cap, {0, h / 2, 0}, {size.x + 0.2f, 0.3f, size.z + 0.2f});
         }
 
     // Toy blocks: a box with a bright top, cut out of the navigation mesh.
@@ -115,9 +103,10 @@ void BuildFloor(engine::Scene& scene) {
         const Vector3 size{b.size.x, b.height, b.size.y};
         o.AddComponent<engine::BoxCollider>().setSize(size);
         o.AddComponent<engine::NavMeshObstacle>().size = size;
-        Mesh(o, "Look", P::Box, minibot_art::Make("minibot/block", c), {0, 0, 0}, size);
-        Mesh(o, "Top", P::Box, minibot_art::Make("minibot/block_top", minibot_art::Shade(c, 0.4f)),
-             {0, b.height / 2, 0}, {size.x * 0.8f, 0.25f, size.z * 0.8f});
+        MakeMesh(o, "Look", P::Box, minibot_art::Make("minibot/block", c), {0, 0, 0}, size);
+        MakeMesh(o, "Top", P::Box,
+                 minibot_art::Make("minibot/block_top", minibot_art::Shade(c, 0.4f)),
+                 {0, b.height / 2, 0}, {size.x * 0.8f, 0.25f, size.z * 0.8f});
     }
 }
 
@@ -181,14 +170,14 @@ GameObject& Character(engine::Scene& scene, int index, const engine::Template& b
     auto shell = minibot_art::Make("minibot/shell", minibot_art::Shade(coat, 0.55f));
     auto dark = minibot_art::Make("minibot/visor", Color::Hex(0x1f2a3a));
     auto eye = minibot_art::Make("minibot/eye", Color::Hex(0x9ff0ff));
-    Mesh(zone, "Torso", P::Box, skin, {0, 0.6f, 0}, {1.1f, 0.9f, 0.8f});
-    Mesh(zone, "Head", P::Box, shell, {0, 1.4f, 0}, {0.95f, 0.7f, 0.8f});
-    Mesh(zone, "Visor", P::Box, dark, {0, 1.42f, 0.38f}, {0.75f, 0.34f, 0.08f});
-    Mesh(zone, "EyeL", P::Sphere, eye, {-0.17f, 1.43f, 0.42f}, Vector3(0.13f));
-    Mesh(zone, "EyeR", P::Sphere, eye, {0.17f, 1.43f, 0.42f}, Vector3(0.13f));
-    Mesh(zone, "Antenna", P::Cylinder, dark, {0, 1.9f, 0}, {0.06f, 0.2f, 0.06f});
-    Mesh(zone, "Bulb", P::Sphere, skin, {0, 2.12f, 0}, Vector3(0.2f));
-    Mesh(zone, "Wheels", P::Cylinder, dark, {0, 0.12f, 0}, {1.0f, 0.12f, 1.0f});
+    MakeMesh(zone, "Torso", P::Box, skin, {0, 0.6f, 0}, {1.1f, 0.9f, 0.8f});
+    MakeMesh(zone, "Head", P::Box, shell, {0, 1.4f, 0}, {0.95f, 0.7f, 0.8f});
+    MakeMesh(zone, "Visor", P::Box, dark, {0, 1.42f, 0.38f}, {0.75f, 0.34f, 0.08f});
+    MakeMesh(zone, "EyeL", P::Sphere, eye, {-0.17f, 1.43f, 0.42f}, Vector3(0.13f));
+    MakeMesh(zone, "EyeR", P::Sphere, eye, {0.17f, 1.43f, 0.42f}, Vector3(0.13f));
+    MakeMesh(zone, "Antenna", P::Cylinder, dark, {0, 1.9f, 0}, {0.06f, 0.2f, 0.06f});
+    MakeMesh(zone, "Bulb", P::Sphere, skin, {0, 2.12f, 0}, Vector3(0.2f));
+    MakeMesh(zone, "Wheels", P::Cylinder, dark, {0, 0.12f, 0}, {1.0f, 0.12f, 1.0f});
     GameObject& top = zone.CreateChild("OnActorArrow");
     top.setLayer(kCharacterLayer);
     auto& box = top.AddComponent<engine::BoxCollider>();

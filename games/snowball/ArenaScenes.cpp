@@ -48,19 +48,6 @@ constexpr int kPatchOrder = -2;
 const Color kWater = Color::Hex(0x0e4d7a);
 constexpr float kEdgeBand = 1.2f;  // metres of bare ice round the snow
 
-engine::MeshRenderer& Mesh(GameObject& parent, std::string name, engine::PrimitiveType type,
-                           std::shared_ptr<engine::Material> material, Vector3 position,
-                           Vector3 scale, int order = 0) {
-    GameObject& o = parent.CreateChild(std::move(name));
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalScale(scale);
-    auto& mesh = o.AddComponent<engine::MeshRenderer>();
-    mesh.setMesh(type);
-    mesh.setSharedMaterial(std::move(material));
-    mesh.setSortingOrder(order);
-    return mesh;
-}
-
 void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
     // Plain: slabs overlap (a disc is four turned squares), and a pattern would show the seams.
     auto snow = arena_art::Make("snowball/snow", layout.snow);
@@ -77,23 +64,23 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
         walk.size = {s.size.x, 2, s.size.y};
         if (!s.drawn) continue;
         // The snow stops short of the slab's edge, leaving a band of ice that warns of the drop.
-        Mesh(slab, "Snow", engine::PrimitiveType::Plane, snow, {0, 1, 0},
-             {(s.size.x - 2 * kEdgeBand) / 10, 1, (s.size.y - 2 * kEdgeBand) / 10}, kSnowOrder);
-        Mesh(slab, "Ice", engine::PrimitiveType::Box, ice, {0, -0.02f, 0}, {s.size.x, 2, s.size.y},
-             kIceOrder);
-        Mesh(slab, "Berg", engine::PrimitiveType::Box, deep, {0, -2.4f, 0},
-             {s.size.x * 0.86f, 2.8f, s.size.y * 0.86f}, kIceOrder);
+        MakeMesh(slab, "Snow", engine::PrimitiveType::Plane, snow, {0, 1, 0},
+                 {(s.size.x - 2 * kEdgeBand) / 10, 1, (s.size.y - 2 * kEdgeBand) / 10}, kSnowOrder);
+        MakeMesh(slab, "Ice", engine::PrimitiveType::Box, ice, {0, -0.02f, 0},
+                 {s.size.x, 2, s.size.y}, kIceOrder);
+        MakeMesh(slab, "Berg", engine::PrimitiveType::Box, deep, {0, -2.4f, 0},
+                 {s.size.x * 0.86f, 2.8f, s.size.y * 0.86f}, kIceOrder);
     }
     for (const arena::Disc& d : layout.discs) {
         GameObject& disc = scene.Create("ArenaLook");
         disc.transform().setPosition({d.centre.x, 0, d.centre.y});
         const float snowAcross = 2 * (d.radius - kEdgeBand);
-        Mesh(disc, "Snow", engine::PrimitiveType::Cylinder, snow, {0, -0.005f, 0},
-             {snowAcross, 0.005f, snowAcross}, kSnowOrder);
-        Mesh(disc, "Ice", engine::PrimitiveType::Cylinder, ice, {0, -1.02f, 0},
-             {2 * d.radius, 1, 2 * d.radius}, kIceOrder);
-        Mesh(disc, "Berg", engine::PrimitiveType::Cylinder, deep, {0, -2.4f, 0},
-             {1.72f * d.radius, 1.4f, 1.72f * d.radius}, kIceOrder);
+        MakeMesh(disc, "Snow", engine::PrimitiveType::Cylinder, snow, {0, -0.005f, 0},
+                 {snowAcross, 0.005f, snowAcross}, kSnowOrder);
+        MakeMesh(disc, "Ice", engine::PrimitiveType::Cylinder, ice, {0, -1.02f, 0},
+                 {2 * d.radius, 1, 2 * d.radius}, kIceOrder);
+        MakeMesh(disc, "Berg", engine::PrimitiveType::Cylinder, deep, {0, -2.4f, 0},
+                 {1.72f * d.radius, 1.4f, 1.72f * d.radius}, kIceOrder);
     }
     // Patches of glassy ice and drifted snow on the floor, so its breadth reads as ground.
     auto glaze = arena_art::Make("snowball/glaze", Color::Hex(0xc9e3f6));
@@ -113,8 +100,8 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
             inside = arena::OnFloor(layout, at + reach * engine::Vector2{std::cos(t), std::sin(t)});
         }
         if (!inside) continue;
-        Mesh(patches, "Patch", engine::PrimitiveType::Cylinder, k % 3 ? drift : glaze,
-             {at.x, 0.01f, at.y}, {size * 1.6f, 0.005f, size}, kPatchOrder)
+        MakeMesh(patches, "Patch", engine::PrimitiveType::Cylinder, k % 3 ? drift : glaze,
+                 {at.x, 0.01f, at.y}, {size * 1.6f, 0.005f, size}, kPatchOrder)
             .transform()
             .setRotation(engine::math::Euler(0, 37.0f * static_cast<float>(k), 0));
     }
@@ -124,10 +111,10 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
     for (int k = 0; k < 10; ++k) {
         const float a = 0.63f * static_cast<float>(k) + 0.3f;
         const float r = 48 + 9 * static_cast<float>(k % 3);
-        Mesh(sea, "Floe", engine::PrimitiveType::Box, floe,
-             {r * std::cos(a), -9.0f - static_cast<float>(k % 2), r * std::sin(a)},
-             {7 + static_cast<float>(k % 4) * 2, 0.8f, 5 + static_cast<float>(k % 3) * 2},
-             kIceOrder - 1);
+        MakeMesh(sea, "Floe", engine::PrimitiveType::Box, floe,
+                 {r * std::cos(a), -9.0f - static_cast<float>(k % 2), r * std::sin(a)},
+                 {7 + static_cast<float>(k % 4) * 2, 0.8f, 5 + static_cast<float>(k % 3) * 2},
+                 kIceOrder - 1);
     }
 }
 
@@ -207,13 +194,13 @@ GameObject& Character(engine::Scene& scene, std::string name, int index, Vector3
     auto eye = arena_art::Make("snowball/eye", Color::Hex(0x1f1f24));
     auto white = arena_art::Make("snowball/pompom", Color::Hex(0xffffff));
     using P = engine::PrimitiveType;
-    Mesh(c, "Body", P::Capsule, coatMat, {0, 0.66f, 0}, {1.1f, 0.6f, 1.1f});
-    Mesh(c, "Head", P::Sphere, skin, {0, 1.58f, 0}, Vector3(0.86f));
-    Mesh(c, "EyeL", P::Box, eye, {-0.17f, 1.63f, 0.39f}, {0.11f, 0.16f, 0.06f});
-    Mesh(c, "EyeR", P::Box, eye, {0.17f, 1.63f, 0.39f}, {0.11f, 0.16f, 0.06f});
-    Mesh(c, "Hat", P::Sphere, hatMat, {0, 1.82f, -0.03f}, {0.9f, 0.58f, 0.9f});
-    Mesh(c, "Bobble", P::Sphere, white, {0, 2.18f, -0.06f}, Vector3(0.24f));
-    Mesh(c, "Scarf", P::Cylinder, scarfMat, {0, 1.2f, 0}, {0.96f, 0.08f, 0.96f});
+    MakeMesh(c, "Body", P::Capsule, coatMat, {0, 0.66f, 0}, {1.1f, 0.6f, 1.1f});
+    MakeMesh(c, "Head", P::Sphere, skin, {0, 1.58f, 0}, Vector3(0.86f));
+    MakeMesh(c, "EyeL", P::Box, eye, {-0.17f, 1.63f, 0.39f}, {0.11f, 0.16f, 0.06f});
+    MakeMesh(c, "EyeR", P::Box, eye, {0.17f, 1.63f, 0.39f}, {0.11f, 0.16f, 0.06f});
+    MakeMesh(c, "Hat", P::Sphere, hatMat, {0, 1.82f, -0.03f}, {0.9f, 0.58f, 0.9f});
+    MakeMesh(c, "Bobble", P::Sphere, white, {0, 2.18f, -0.06f}, Vector3(0.24f));
+    MakeMesh(c, "Scarf", P::Cylinder, scarfMat, {0, 1.2f, 0}, {0.96f, 0.08f, 0.96f});
 
     auto& body = c.AddComponent<engine::Rigidbody>();
     body.setMass(arena::kCharacterMass);
