@@ -87,7 +87,11 @@ std::optional<BinaryDateTime> FromBinary(int64_t value, int32_t utcOffsetSeconds
 std::optional<int64_t> ParseInt64(std::string_view text) {
     if (text.empty()) return std::nullopt;
     const char* begin = text.data();
-    if (*begin == '+') ++begin;
+    if (*begin == '+') {
+        // from_chars takes a minus but not a plus, so it would read "+-12" as -12.
+        if (text.size() > 1 && text[1] == '-') return std::nullopt;
+        ++begin;
+    }
     int64_t value = 0;
     auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || begin == end)

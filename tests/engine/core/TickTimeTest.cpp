@@ -56,7 +56,7 @@ TEST(TickTime, ValuesOutOfRangeReadAsNothing) {
 TEST(TickTime, ParsesPlainDecimalsOnly) {
     EXPECT_EQ(ParseInt64("-8584033330854775808"), -8584033330854775808);  // a stored local value
     EXPECT_EQ(ParseInt64("+12"), 12);
-    for (const char* bad : {"", " 12", "12 ", "1e5", "0x10", "+", "-", "12a"})
+    for (const char* bad : {"", " 12", "12 ", "1e5", "0x10", "+", "-", "12a", "+-12"})
         EXPECT_EQ(ParseInt64(bad), std::nullopt) << '"' << bad << '"';
 }
 
