@@ -232,11 +232,9 @@ void Physics3D::NoteLayers() {
 }
 
 bool Physics3D::LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const {
-    GameObject* ga = ObjectOf(a);
-    GameObject* gb = ObjectOf(b);
-    if (!ga || !gb) return true;
-    const int la = std::clamp(ga->layer(), 0, 31), lb = std::clamp(gb->layer(), 0, 31);
-    return (touches_[static_cast<size_t>(la)] & (1u << lb)) != 0;
+    // On the Bullet objects, as the broadphase filter reads them: every caller (the dispatcher,
+    // for every pair and contact of a step, and a controller's sweep) runs right after a sync.
+    return LayersMeet(a.getUserIndex2(), b.getUserIndex2());
 }
 
 void Physics3D::Register(Collider& c) {

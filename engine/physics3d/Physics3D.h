@@ -67,6 +67,7 @@ public:
     // Brings Bullet up to date with the transforms that changed since the last sync, bounding
     // boxes included (before ray casts and moves).
     void Sync();
+    // The matrix for two Bullet objects, on the layers the last sync noted on them.
     bool LayersTouch(const btCollisionObject& a, const btCollisionObject& b) const;
     // The matrix for two layers as noted on Bullet objects at the last sync (negative: touches).
     bool LayersMeet(int a, int b) const;
