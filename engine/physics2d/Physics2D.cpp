@@ -478,9 +478,6 @@ struct Physics2D::Impl : b2ContactListener {
         }
     }
 
-    // Trigger overlaps, found by testing each trigger's shape against what its box meets: Box2D
-    // makes no contacts between two bodies that are not dynamic, and triggers on kinematic and
-    // static things must still report.
     // The swept body a trigger moves with, when it moved since the last step.
     static const Rigidbody2D* SweptBody(const Collider2D& trig) {
         const Rigidbody2D* rb = trig.attached_.get();
@@ -517,6 +514,9 @@ struct Physics2D::Impl : b2ContactListener {
         return std::nullopt;
     }
 
+    // Trigger overlaps, found by testing each trigger's shape against what its box meets: Box2D
+    // makes no contacts between two bodies that are not dynamic, and triggers on kinematic and
+    // static things must still report.
     void FindOverlaps() {
         bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](auto& r) {
             Collider2D* c = r.get();
