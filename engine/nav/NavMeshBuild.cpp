@@ -2,6 +2,7 @@
 // a scene built again from the same inputs takes the last mesh's data as it was.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavInternals.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -160,27 +161,19 @@ KeptMesh& Kept() {
     return kept;
 }
 
-// FNV-1a over every input that shapes the mesh.
+// A hash of every input that shapes the mesh.
 uint64_t InputKey(const std::vector<float>& verts, const std::vector<int>& tris,
                   const std::vector<Bounds>& holes, const NavMeshBuildSettings& st) {
-    uint64_t h = 1469598103934665603ull;
-    auto add = [&h](const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    };
-    const size_t counts[3] = {verts.size(), tris.size(), holes.size()};
-    add(counts, sizeof counts);
-    add(verts.data(), verts.size() * sizeof(float));
-    add(tris.data(), tris.size() * sizeof(int));
-    for (const Bounds& b : holes) {
-        const Vector3 lo = b.min(), hi = b.max();
-        add(&lo, sizeof lo);
-        add(&hi, sizeof hi);
-    }
-    const float shape[5] = {st.agentRadius, st.agentHeight, st.agentClimb, st.agentSlope,
-                            st.cellSize};
-    add(shape, sizeof shape);
-    return h;
+    Fnv1a64 h;
+    for (size_t count : {verts.size(), tris.size(), holes.size()}) h.U64(count);
+    for (float v : verts) h.Float(v);
+    for (int t : tris) h.U32(static_cast<uint32_t>(t));
+    for (const Bounds& b : holes)
+        for (const Vector3& corner : {b.min(), b.max()})
+            for (int axis = 0; axis < 3; ++axis) h.Float(corner[axis]);
+    for (float f : {st.agentRadius, st.agentHeight, st.agentClimb, st.agentSlope, st.cellSize})
+        h.Float(f);
+    return h.value();
 }
 
 }  // namespace

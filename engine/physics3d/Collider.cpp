@@ -1,6 +1,7 @@
 #include "engine/physics3d/Collider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SlabPool.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -21,10 +22,10 @@ namespace {
 // Bullet degenerates on zero-sized shapes: a collider scaled to nothing stays a speck.
 constexpr float kSmallest = 1e-4f;
 
+// FNV's constants, a word at a time: the hash only tells shapes apart within a run.
 uint64_t Hash(uint64_t kind, std::initializer_list<float> values) {
-    uint64_t h = 1469598103934665603ull ^ kind;
-    for (float v : values)
-        h = (h ^ static_cast<uint64_t>(std::llround(v * 1e5))) * 1099511628211ull;
+    uint64_t h = Fnv1a64::kOffsetBasis ^ kind;
+    for (float v : values) h = (h ^ static_cast<uint64_t>(std::llround(v * 1e5))) * Fnv1a64::kPrime;
     return h;
 }
 float Biggest(const Vector3& s) {

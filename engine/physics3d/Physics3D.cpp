@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hash.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneMoves.h"
@@ -641,9 +642,10 @@ void Physics3D::SyncBody(Rigidbody& b) {
     b.reshape_ = false;
     const Vector3 pos = t.position();
     const Quaternion rot = t.rotation();
-    // The compound is rebuilt when its parts, their shapes or their places on the body change.
-    uint64_t key = 1469598103934665603ull;
-    auto mix = [&key](uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+    // The compound is rebuilt when its parts, their shapes or their places on the body change
+    // (FNV's constants, a word at a time: the key only tells compounds apart within a run).
+    uint64_t key = Fnv1a64::kOffsetBasis;
+    auto mix = [&key](uint64_t v) { key = (key ^ v) * Fnv1a64::kPrime; };
     std::vector<btTransform>& places = in_->places;
     places.clear();
     for (Collider* c : b.parts_) {

@@ -5,6 +5,7 @@
 // its recording print the same digests; docs/replay.md says how the tests pin them.
 #pragma once
 
+#include "engine/core/Hash.h"
 #include "engine/runtime/FrameTap.h"
 
 #include <cstdint>
@@ -17,27 +18,6 @@ namespace engine {
 class Engine;
 class PrefsStore;
 class Runtime;
-
-// FNV-1a, 64 bits. Numbers go in as their bytes, least significant first, whatever the
-// machine's order; texts with their length first, so that "ab","c" and "a","bc" differ.
-class Fnv1a64 {
-public:
-    static constexpr uint64_t kOffsetBasis = 0xcbf29ce484222325ull;
-    static constexpr uint64_t kPrime = 0x100000001b3ull;
-
-    void Byte(uint8_t b) {
-        hash_ ^= b;
-        hash_ *= kPrime;
-    }
-    void U32(uint32_t v);
-    void U64(uint64_t v);
-    void Float(float f);  // its bits: -0 and 0 differ, as do NaNs of other payloads
-    void Text(std::string_view text);
-    uint64_t value() const { return hash_; }
-
-private:
-    uint64_t hash_ = kOffsetBasis;
-};
 
 uint64_t StateDigest(Engine& engine, const PrefsStore& prefs);
 // "digest <frame> <16 hex digits>".
