@@ -1,5 +1,6 @@
-// LiveList<T>: the live instances of a class that code reaches as "the current one" (the engine,
-// its routine scheduler, and every CurrentInstance module), oldest first. An instance adds
+// LiveList<T>: the live instances of a class, oldest first: those that code reaches as "the
+// current one" (the engine, its routine scheduler, and every CurrentInstance module), and the
+// canvases the UI walks instead of every object. An instance adds
 // itself when it is made and takes itself out when it dies, wherever it stands, so the current
 // one is always the newest live instance: when it dies the one made before it is current again,
 // and an older one dying changes nothing, whatever order they die in. No instance ever points

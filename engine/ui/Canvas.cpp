@@ -1,20 +1,18 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/RectTransform.h"
-
-#include <algorithm>
 
 namespace engine {
 
 Canvas::Canvas() {
-    detail::CanvasRegistry().push_back(this);
+    LiveList<Canvas>::Add(this);
 }
 
 Canvas::~Canvas() {
-    std::erase(detail::CanvasRegistry(), this);
+    LiveList<Canvas>::Remove(this);
 }
 
 Canvas& Canvas::Create(Scene& scene, std::string name, int sortingOrder) {

@@ -1,20 +1,16 @@
 #include "engine/ui/CanvasRegistry.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
 namespace engine::detail {
 
-std::vector<Canvas*>& CanvasRegistry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
 void CollectRootCanvases(const Engine& engine, std::vector<Canvas*>& out) {
     out.clear();
-    for (Canvas* c : CanvasRegistry()) {
+    for (Canvas* c : LiveList<Canvas>::All()) {
         if (!c->alive() || &c->gameObject().engine() != &engine) continue;
         const GameObject& object = c->gameObject();
         // GetComponent skips a canvas whose destroy has begun, as FindObjectsOfType does.
