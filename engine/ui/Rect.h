@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -28,6 +29,14 @@ struct Rect {
     // both claim a point. An empty rect contains nothing.
     bool Contains(Vector2 p) const {
         return !empty() && p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax();
+    }
+    // Whether `p` lies on this rect turned by `degrees` (counter-clockwise) round `pivot`.
+    bool ContainsTurned(Vector2 p, float degrees, Vector2 pivot) const {
+        if (degrees == 0) return Contains(p);
+        // Turn the point back by the turn and test it against the upright rect.
+        const float a = -degrees * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+        const Vector2 d = p - pivot;
+        return Contains(pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y));
     }
     // The overlap; an empty rect when the two are apart.
     Rect Intersect(const Rect& o) const {

@@ -153,13 +153,7 @@ std::array<Vector2, 4> RectTransform::ScreenCorners() const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
-    const float degrees = ScreenAngle();
-    if (degrees == 0) return ScreenRect().Contains(screen);
-    // Turn the point back by the element's turn and test it against the upright rect.
-    const Vector2 pivot = ScreenPivot();
-    const float a = -degrees * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
-    const Vector2 d = screen - pivot;
-    return ScreenRect().Contains(pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y));
+    return ScreenRect().ContainsTurned(screen, ScreenAngle(), ScreenPivot());
 }
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -38,10 +37,7 @@ void VisitUi(const Engine& engine, const Visitor& visit) {
 }
 
 bool UiElement::Covers(Vector2 screen) const {
-    if (angle == 0) return screenRect.Contains(screen);
-    const float a = -angle * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
-    const Vector2 d = screen - pivot;
-    return screenRect.Contains(pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y));
+    return screenRect.ContainsTurned(screen, angle, pivot);
 }
 
 std::vector<UiElement> CollectUi(const Engine& engine) {
