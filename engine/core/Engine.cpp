@@ -209,10 +209,9 @@ void Engine::RunStarts() {
         };
         if (!std::is_sorted(due.begin(), due.end(), earlier))
             std::sort(due.begin(), due.end(), earlier);  // sequences are unique: no ties
-        list.clear();
-        for (const Due& d : due) list.push_back(d.ref);
         bool startedAny = false;
-        for (auto& ref : list) {
+        for (const Due& d : due) {
+            const Ref<Component>& ref = d.ref;
             Component* c = ref.get();
             if (!c || c->started_) continue;
             if (!c->isActiveAndEnabled()) {
