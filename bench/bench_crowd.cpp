@@ -1,14 +1,16 @@
 // The crowd game: one frame of "Gameplay" mid-round (ten groups, about a hundred people walking,
 // scanning and converting, the markers, the ranking, the camera and its fade ray) without
-// drawing, and its drawing on the software renderer at the default window's size; the crowd's
-// steering of a hundred chasers re-aimed every step (as the followers do it, with low avoidance,
-// and with a new search and full avoidance each time, for comparison); the town's navigation mesh
-// built anew and kept over a restart.
+// drawing, and its drawing on the software renderer at the default window's size, the round
+// played through the pad and the menu with its preview turned by a drag; the crowd's steering of
+// a hundred chasers re-aimed every step (as the followers do it, with low avoidance, and with a
+// new search and full avoidance each time, for comparison); the town's navigation mesh built
+// anew and kept over a restart.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApp.h"
 #include "bench/DrawTiming.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -21,6 +23,9 @@
 #include "games/crowd/GameTimer.h"
 #include "games/crowd/Menu.h"
 
+#include <glm/geometric.hpp>
+
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -55,17 +60,74 @@ void RoundFrame(benchmark::State& state) {
 }
 BENCHMARK(RoundFrame)->Name("frame/crowd_round")->Unit(benchmark::kMicrosecond);
 
+// The player's pad held where a thumb rests, pulled towards the nearest person the group can
+// take (a free one, or a member of a smaller group): the camera follows the leader through the
+// streets, past the buildings, as the group grows.
+struct Steering {
+    static constexpr engine::Vector2 kPad{540, 700};  // screen pixels
+    static constexpr float kReach = 28;               // pixels of drag for a full turn
+    bool held = false;
+
+    void Step(engine::Runtime& runtime) {
+        const GroupData& own = *GameManager::Instance->data[0];
+        if (!own.groupLeader) return;
+        const engine::Vector3 at = own.groupLeader->transform().position();
+        engine::Vector3 aim{0};
+        float nearest = 1e9f;
+        for (Follower* f : engine::FindObjectsOfType<Follower>()) {
+            const bool takeable = !f->data || (f->data->groupId != own.groupId &&
+                                               f->data->GroupCount < own.GroupCount);
+            const engine::Vector3 d = f->transform().position() - at;
+            const float distance = glm::length(engine::Vector2(d.x, d.z));
+            if (takeable && distance < nearest) {
+                nearest = distance;
+                aim = d;
+            }
+        }
+        if (nearest > 1e8f || nearest < 0.1f) return;
+        if (!held) runtime.input().QueuePointerDown(kPad);
+        held = true;
+        runtime.input().QueuePointerMove(kPad +
+                                         glm::normalize(engine::Vector2(aim.x, aim.z)) * kReach);
+    }
+};
+
 void DrawRound(benchmark::State& state) {
     engine::Runtime runtime(bench::AppOptions());
     StartRound(runtime);
+    Steering pad;
     bench::TimePlayedDraws(state, runtime, [&](int frame) {
-        if (frame % kFramesPerRound != kFramesPerRound - 1) return false;
-        StartRound(runtime);
-        return true;
+        if (frame % kFramesPerRound == kFramesPerRound - 1) {
+            StartRound(runtime);
+            pad = {};
+            return true;
+        }
+        if (frame % 6 == 0) pad.Step(runtime);  // a new aim ten times a second
+        return false;
     });
 }
 BENCHMARK(DrawRound)
     ->Name("draw/crowd_round")
+    ->UseManualTime()
+    ->Iterations(bench::kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+
+// The menu before Play: a finger held on the preview circles round it, turning the leader.
+void DrawMenu(benchmark::State& state) {
+    engine::Runtime runtime(bench::AppOptions());
+    runtime.engine().LoadSceneNow("Gameplay");
+    runtime.Frame(kFrame);
+    const engine::Vector2 centre{540, 1000};
+    runtime.input().QueuePointerDown(centre);
+    bench::TimePlayedDraws(state, runtime, [&](int frame) {
+        const float turn = static_cast<float>(frame) * 0.05f;
+        runtime.input().QueuePointerMove(centre +
+                                         engine::Vector2(std::cos(turn), std::sin(turn)) * 120.0f);
+        return false;
+    });
+}
+BENCHMARK(DrawMenu)
+    ->Name("draw/crowd_menu")
     ->UseManualTime()
     ->Iterations(bench::kDrawnFrames)
     ->Unit(benchmark::kMillisecond);

@@ -55,6 +55,9 @@ using engine::Vector3;
 constexpr int kGroundOrder = -4;
 constexpr int kMarkOrder = -3;
 constexpr int kKerbOrder = -2;
+// The join bursts draw over the town: a system among the meshes would cut their far-to-near
+// run in two at every burst, and a puff a metre over a person's head reads the same on top.
+constexpr int kBurstOrder = 1;
 const float kCameraPitch = std::atan(1 / 1.5f) * engine::math::kRad2Deg;  // the offset's slope
 
 void BuildGround(engine::Scene& scene) {
@@ -63,10 +66,14 @@ void BuildGround(engine::Scene& scene) {
     ground.transform().setPosition({0, -0.5f, 0});
     auto& walk = ground.AddComponent<engine::NavMeshSurface>();
     walk.size = {2 * city::kHalf, 1, 2 * city::kHalf};
-    const float across = 2 * city::kHalf / 10;
-    MakeMesh(ground, "Asphalt", PrimitiveType::Plane,
+    // One quad: the street lies under everything at an order of its own, so it needs none of
+    // a plane's cells to sort right against what stands on it.
+    const float across = 2 * city::kHalf;
+    MakeMesh(ground, "Asphalt", PrimitiveType::Quad,
              crowd_art::Make("crowd/asphalt", Color::Hex(0x6b7280)), {0, 0.5f, 0},
-             {across, 1, across}, kGroundOrder);
+             {across, across, 1}, kGroundOrder)
+        .transform()
+        .setLocalRotation(engine::math::Euler(90, 0, 0));
     // The plaza's paving and the avenues' centre lines.
     MakeMesh(ground, "Plaza", PrimitiveType::Cylinder,
              crowd_art::Make("crowd/plaza", Color::Hex(0xe9d8b4)), {0, 0.51f, 0}, {34, 0.005f, 34},
@@ -79,6 +86,26 @@ void BuildGround(engine::Scene& scene) {
         MakeMesh(ground, "Line", PrimitiveType::Box, line, {0, 0.51f, at}, {0.3f, 0.01f, 3},
                  kMarkOrder);
     }
+}
+
+// A building in its unit box (its object carries the size): four painted walls and a plain
+// roof. A roof has no windows, and a facade mapped texel by texel onto the roofs the camera
+// looks down on was the dearest part of a drawn frame. Each building has materials of its own:
+// the see-through fade changes one building only.
+void BuildHouse(GameObject& house, int style, int k) {
+    const auto wall =
+        crowd_art::Make("crowd/building", crowd_art::WallTint(k), crowd_art::kFacade[style % 4]);
+    static constexpr float kWallYaw[4] = {0, 180, -90, 90};  // facing south, north, east, west
+    for (float yaw : kWallYaw) {
+        const Vector3 out = engine::math::Euler(0, yaw, 0) * Vector3(0, 0, -0.5f);
+        MakeMesh(house, "Wall", PrimitiveType::Quad, wall, out, Vector3(1))
+            .transform()
+            .setLocalRotation(engine::math::Euler(0, yaw, 0));
+    }
+    MakeMesh(house, "Roof", PrimitiveType::Quad,
+             crowd_art::Make("crowd/roof", crowd_art::RoofTint(k)), {0, 0.5f, 0}, Vector3(1))
+        .transform()
+        .setLocalRotation(engine::math::Euler(90, 0, 0));
 }
 
 void BuildTown(engine::Scene& scene, const city::Layout& town) {
@@ -94,11 +121,7 @@ void BuildTown(engine::Scene& scene, const city::Layout& town) {
         house.setLayer(city::kBuildingLayer);
         house.transform().setLocalPosition({b.centre.x, b.size.y / 2, b.centre.z});
         house.transform().setLocalScale(b.size);
-        auto& mesh = house.AddComponent<engine::MeshRenderer>();
-        mesh.setMesh(PrimitiveType::Box);
-        // Each building its own material: the see-through fade changes one only.
-        mesh.setSharedMaterial(crowd_art::Make("crowd/building", crowd_art::WallTint(k++),
-                                               crowd_art::kFacade[b.style % 4]));
+        BuildHouse(house, b.style, k++);
         house.AddComponent<engine::BoxCollider>();
         house.AddComponent<engine::NavMeshObstacle>();
     }
@@ -173,6 +196,7 @@ GameObject& Burst(GameObject& parent) {
     fx.transform().setLocalPosition({0, 1, 0});
     auto system = [](GameObject& o, float speed, float size, int count) -> engine::ParticleSystem& {
         auto& p = o.AddComponent<engine::ParticleSystem>();
+        p.setSortingOrder(kBurstOrder);
         p.main().loop = false;
         p.main().playOnAwake = false;
         p.main().duration = 0.3f;

@@ -55,25 +55,31 @@ art::Picture Facade(int style) {
     return c.ToPicture();
 }
 
-// The marker's pill: white (tinted by the group colour) with a darker rim and a gloss.
-art::Picture Pill() {
-    art::Canvas2D c(240, 96);
-    const art::RectF body{6, 6, 228, 80};
-    c.DropShadow(art::Path().RoundedRect(body, art::Corners(40)),
-                 {art::Rgba::Hex(0x000000, 0.3f), {0, 5}, 8});
-    c.FillRoundedRect(body, art::Corners(40), art::Rgba::Hex(0xffffff));
-    c.FillRoundedRect({14, 10, 212, 30}, art::Corners(15), art::Rgba::Hex(0xffffff, 0.35f));
-    c.StrokeRoundedRect(body, art::Corners(40), 4, art::Rgba::Hex(0x000000, 0.25f));
-    c.FillCircle({48, 46}, 26, art::Rgba::Hex(0xffffff, 0.55f));
+// The marker's pill, `w` × `h`: white (tinted by the group colour) with a darker rim and a
+// gloss, painted at each size it is shown at so that its ends stay round.
+art::Picture Pill(float w, float h) {
+    art::Canvas2D c(static_cast<int>(w), static_cast<int>(h));
+    const float k = h / 96;  // the pill's proportions are those of its 240 × 96 first painting
+    const art::RectF body{6 * k, 6 * k, w - 12 * k, h - 16 * k};
+    const float round = body.h / 2;
+    c.DropShadow(art::Path().RoundedRect(body, art::Corners(round)),
+                 {art::Rgba::Hex(0x000000, 0.3f), {0, 5 * k}, 8 * k});
+    c.FillRoundedRect(body, art::Corners(round), art::Rgba::Hex(0xffffff));
+    c.FillRoundedRect({14 * k, 10 * k, w - 28 * k, 30 * k}, art::Corners(15 * k),
+                      art::Rgba::Hex(0xffffff, 0.35f));
+    c.StrokeRoundedRect(body, art::Corners(round), 4 * k, art::Rgba::Hex(0x000000, 0.25f));
+    c.FillCircle({48 * k, 46 * k}, 26 * k, art::Rgba::Hex(0xffffff, 0.55f));
     return c.ToPicture();
 }
 
-// The edge arrow: a fat chevron pointing up (the marker turns it).
-art::Picture Arrow() {
-    art::Canvas2D c(96, 96);
-    const std::array<art::Point, 3> tip{art::Point{48, 8}, art::Point{86, 70}, art::Point{10, 70}};
+// The edge arrow: a fat chevron pointing up (the marker turns it), `size` square.
+art::Picture Arrow(float size) {
+    art::Canvas2D c(static_cast<int>(size), static_cast<int>(size));
+    const float k = size / 96;
+    const std::array<art::Point, 3> tip{art::Point{48 * k, 8 * k}, art::Point{86 * k, 70 * k},
+                                        art::Point{10 * k, 70 * k}};
     c.FillPolygon(tip, art::Rgba::Hex(0xffffff));
-    c.Stroke(art::Path().Polygon(tip), 4, art::Rgba::Hex(0x000000, 0.3f));
+    c.Stroke(art::Path().Polygon(tip), 4 * k, art::Rgba::Hex(0x000000, 0.3f));
     return c.ToPicture();
 }
 
@@ -120,15 +126,28 @@ art::Picture PadKnob() {
 
 void crowd_art::Register() {
     for (int k = 0; k < 4; ++k) art::Register(kFacade[k], [k] { return Facade(k); });
-    art::Register(kPill, Pill);
-    art::Register(kArrow, Arrow);
+    art::Register(kPill, [] { return Pill(kPillSize.x, kPillSize.y); });
+    art::Register(kTag, [] { return Pill(kTagSize.x, kTagSize.y); });
+    art::Register(kArrow, [] { return Arrow(kArrowSize); });
+    // Each card is painted at the size it is shown at: a picture stretched onto another size
+    // squashes its corners, and the software renderer copies a picture pixel for pixel only
+    // at its own size.
+    const auto row = [](engine::Vector2 size) {
+        return Card(static_cast<int>(size.x), static_cast<int>(size.y), art::Rgba::Hex(0xfff6e0),
+                    art::Rgba::Hex(0xffe7bd));
+    };
+    const auto hud = [](engine::Vector2 size) {
+        return Card(static_cast<int>(size.x), static_cast<int>(size.y),
+                    art::Rgba::Hex(0x2a3f5f, 0.88f), art::Rgba::Hex(0x1b2838, 0.88f));
+    };
     art::Register(
         kCard, [] { return Card(960, 1240, art::Rgba::Hex(0x2a3f5f), art::Rgba::Hex(0x1b2838)); });
-    art::Register(
-        kRow, [] { return Card(820, 120, art::Rgba::Hex(0xfff6e0), art::Rgba::Hex(0xffe7bd)); });
-    art::Register(kHud, [] {
-        return Card(540, 280, art::Rgba::Hex(0x2a3f5f, 0.88f), art::Rgba::Hex(0x1b2838, 0.88f));
-    });
+    art::Register(kRow, [row] { return row(kRowSize); });
+    art::Register(kNameCard, [row] { return row(kNameCardSize); });
+    art::Register(kNamePlate, [row] { return row(kNamePlateSize); });
+    art::Register(kTimeCard, [row] { return row(kTimeCardSize); });
+    art::Register(kHud, [hud] { return hud(kHudSize); });
+    art::Register(kKillsCard, [hud] { return hud(kKillsCardSize); });
     art::Register(kTitle, Title);
     art::Register(kPad, Pad);
     art::Register(kPadKnob, PadKnob);
@@ -148,6 +167,12 @@ engine::Color crowd_art::WallTint(int k) {
     static constexpr std::array<unsigned, 6> kTints{0xffe3c4, 0xcde8f6, 0xe6f4d8,
                                                     0xf7d6e0, 0xfff0b8, 0xdcd6f2};
     return engine::Color::Hex(kTints[static_cast<size_t>(k) % kTints.size()]);
+}
+
+engine::Color crowd_art::RoofTint(int k) {
+    const engine::Color stone = engine::Color::Hex(0xb9b2a8);
+    const engine::Color wall = WallTint(k);
+    return {wall.r * stone.r, wall.g * stone.g, wall.b * stone.b, 1};
 }
 
 engine::Color crowd_art::Shade(engine::Color c, float t) {

@@ -56,7 +56,7 @@ GameObject& BuildMenu(GameObject& canvas, Menu& menu) {
     Label(panel, "LookHint", {{540, 1440}, {800, 60}}, "选择你的颜色 · 拖动转身",
           textsize::kCaption, palette::kInk);
 
-    MakeSliced(panel, "NameCard", {{540, 520}, {960, 300}}, crowd_art::kRow);
+    MakeImage(panel, "NameCard", {{540, 520}, crowd_art::kNameCardSize}, crowd_art::kNameCard);
     menu.RandomNameText = &Label(panel, "RandomNameText", {{470, 600}, {640, 90}}, "",
                                  textsize::kHeading, palette::kBrown);
     MakeButton(panel, "ChangeName", "ChangeName", {{880, 600}, {180, 96}}, GoldButton(), "随机",
@@ -89,18 +89,18 @@ GameObject& BuildInGame(GameObject& canvas, GameTimer& timer) {
     GameObject& panel = MakeGroup(canvas, "InGame", kFullScreen);
     auto& steering = panel.AddComponent<TouchRotateSingle>();
     auto& hud = panel.AddComponent<InGame>();
-    MakeSliced(panel, "TimeCard", {{540, 1830}, {300, 120}}, crowd_art::kRow);
+    MakeImage(panel, "TimeCard", {{540, 1830}, crowd_art::kTimeCardSize}, crowd_art::kTimeCard);
     hud.timeText = &Label(panel, "TimeText", {{540, 1832}, {280, 100}}, "01:00", textsize::kNumber,
                           palette::kBrown);
     hud.timer = &timer;
     timer.timerText = hud.timeText;
-    MakeDecor(panel, "Board", {{290, 1640}, {540, 280}}, crowd_art::kHud);
+    MakeDecor(panel, "Board", {{290, 1640}, crowd_art::kHudSize}, crowd_art::kHud);
     for (int k = 0; k < 3; ++k)
         hud.lines[static_cast<size_t>(k)] =
             &Label(panel, crowd_text::Cat({"Line", std::to_string(k + 1)}),
                    {{300, 1720.0f - 70 * k}, {460, 64}}, "", textsize::kCaption + 4,
                    palette::kCream, TextAnchor::MiddleLeft);
-    MakeDecor(panel, "KillsCard", {{900, 1640}, {300, 280}}, crowd_art::kHud);
+    MakeDecor(panel, "KillsCard", {{900, 1640}, crowd_art::kKillsCardSize}, crowd_art::kKillsCard);
     Label(panel, "KillsLabel", {{900, 1730}, {260, 50}}, "榜首击败", textsize::kCaption - 6,
           palette::kCream);
     hud.killsText = &Label(panel, "KillsText", {{900, 1672}, {260, 70}}, "0", textsize::kNumber,
@@ -135,8 +135,8 @@ GameObject& BuildTimeOut(GameObject& canvas, TimeOut*& out) {
     auto& timeOut = panel.AddComponent<TimeOut>();
     for (int row = 0; row < 6; ++row) {
         const float y = 1330.0f - 130 * row;
-        MakeSliced(panel, crowd_text::Cat({"Row", std::to_string(row + 1)}), {{540, y}, {820, 120}},
-                   crowd_art::kRow);
+        MakeImage(panel, crowd_text::Cat({"Row", std::to_string(row + 1)}),
+                  {{540, y}, crowd_art::kRowSize}, crowd_art::kRow);
         Label(panel, crowd_text::Cat({"Place", std::to_string(row + 1)}), {{190, y}, {100, 90}},
               std::to_string(row + 1), textsize::kHeading, palette::kCoral);
         timeOut.names[static_cast<size_t>(row)] =
@@ -156,7 +156,7 @@ GameObject& BuildKilledBy(GameObject& canvas, KilledBy*& out) {
     GameObject& panel = EndPanel(canvas, "KilledBy", "你被吃掉了！");
     auto& killed = panel.AddComponent<KilledBy>();
     Label(panel, "By", {{540, 1200}, {800, 70}}, "击败你的是", textsize::kBody, palette::kCream);
-    MakeSliced(panel, "NamePlate", {{540, 1060}, {820, 150}}, crowd_art::kRow);
+    MakeImage(panel, "NamePlate", {{540, 1060}, crowd_art::kNamePlateSize}, crowd_art::kNamePlate);
     killed.killerName = &Label(panel, "KillerName", {{540, 1062}, {760, 120}}, "",
                                textsize::kHeading, palette::kCoral);
     MakeButton(panel, "Restart", "Restart", {{540, 600}, {520, 160}}, GoldButton(), "再来一局",
@@ -175,17 +175,19 @@ void BuildMarkers(engine::Scene& scene) {
         GameObject& fixed = MakeGroup(marker, "Stational", {{540, 960}, {240, 130}});
         // The name on a dark plate above the pill: it is drawn in the group colour, which the
         // pill itself wears.
-        MakeDecor(fixed, "NamePlate", {{540, 1010}, {230, 48}}, crowd_art::kPill,
+        MakeDecor(fixed, "NamePlate", {{540, 1010}, crowd_art::kTagSize}, crowd_art::kTag,
                   Color::Hex(0x1b2838, 0.8f));
         indicator.onScreenName = &Label(fixed, "Name", {{540, 1012}, {220, 44}}, "",
                                         textsize::kCaption - 8, palette::kCream);
-        engine::Image& pill = MakeDecor(fixed, "Pill", {{540, 960}, {150, 60}}, crowd_art::kPill);
+        engine::Image& pill =
+            MakeDecor(fixed, "Pill", {{540, 960}, crowd_art::kPillSize}, crowd_art::kPill);
         indicator.onScreenText =
             &Label(fixed, "Count", {{560, 962}, {110, 56}}, "0", textsize::kCaption, palette::kInk);
         // The arrow turns round a pivot below it, the pill's centre: upright it points up out of
         // the pill, turned it points wherever the leader is.
         engine::Image& arrow =
-            MakeDecor(marker, "Arrow", {{540, 960}, {56, 56}}, crowd_art::kArrow);
+            MakeDecor(marker, "Arrow", {{540, 960}, engine::Vector2(crowd_art::kArrowSize)},
+                      crowd_art::kArrow);
         engine::RectTransform::Of(arrow.gameObject()).setPivot({0.5f, -0.8f});
         indicator.imageRenders = {&pill, &arrow};
         auto& place = marker.AddComponent<LocationIndicator>();

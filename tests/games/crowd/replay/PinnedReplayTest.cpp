@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kPinned = "digest 600 00539f0ad4033467";
+constexpr const char* kPinned = "digest 600 a601d01b63744d56";
 
 TEST(CrowdRoundReplay, ReplaysToThePinnedDigest) {
     EXPECT_TRUE(e2e::ReplaysToPinnedDigest(RECORDING, kPinned, 600, "crowd-replay"));

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Bounds.h"
 #include "engine/sdl/Offscreen.h"
 #include "games/crowd/Follower.h"
 #include "games/crowd/GameManager.h"
@@ -34,14 +34,15 @@ int main(int argc, char** argv) {
     engine::GameObject* tallest = nullptr;
     float height = 0;
     for (engine::GameObject* b : engine::FindGameObjectsWithTag("buildings")) {
-        const engine::Bounds box = b->GetComponent<engine::MeshRenderer>()->bounds();
-        if (box.size().y > height) {
-            height = box.size().y;
+        const float y = b->transform().localScale().y;  // a building's object carries its size
+        if (y > height) {
+            height = y;
             tallest = b;
         }
     }
     if (tallest) {
-        const engine::Bounds box = tallest->GetComponent<engine::MeshRenderer>()->bounds();
+        const engine::Bounds box{tallest->transform().position(),
+                                 tallest->transform().localScale() * 0.5f};
         player.GetComponent<PlayerController>()->stopPlayer();
         player.transform().setPosition({box.center.x, 0, box.max().z + 1.2f});
         app.Seconds(1);
