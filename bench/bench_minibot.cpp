@@ -1,8 +1,9 @@
 // The mini-bot arena at its heaviest: a frame of a round past its 16 s grace with eleven
 // characters trailed by N mini-bots and the scene's own free ones hopping, ten agents, the HUD
 // and the tags; an elimination handing a trail of 200 over in arenas of 1000 and 4000; the
-// continue (the arena loaded over itself, navigation mesh included); and the drawing of a frame
-// on the software renderer at the default window's size.
+// continue (the arena loaded over itself, navigation mesh included); and a round past its grace
+// steered by the player, drawn frame by frame by the software renderer at the default window's
+// size.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApp.h"
@@ -22,6 +23,7 @@
 #include "games/minibot/TimeBehaviour.h"
 #include "games/minibot/Winner.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kGraceFrames = 16 * 60 + 30;  // past the 16 s in which nobody is eliminated
 constexpr int kFramesPerRound = 600;
+// The drawn round's steering: a press at kStick held kSteer points towards the next corner of
+// a lap round open ground near the start (120 m, about 14 s at the player's speed).
+constexpr engine::Vector2 kStick{540, 600};
+constexpr float kSteer = 110;
+constexpr std::array<engine::Vector2, 4> kLap{engine::Vector2{-20, -28}, engine::Vector2{20, -28},
+                                              engine::Vector2{20, -8}, engine::Vector2{-20, -8}};
+constexpr float kCornerReached = 2.5f;  // metres
 
 std::string Arena(engine::Engine& engine, int extra) {
     std::string name = "QMTB+" + std::to_string(extra);
@@ -154,14 +163,35 @@ BENCHMARK(Reload)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 
+// A round past its grace as the player plays it: a press held, the stick turned towards each
+// corner of the lap in turn, so the camera pans across the field, the trail swings behind the
+// player, and the bots it meets are eliminated.
 void DrawRound(benchmark::State& state) {
     const int trailed = static_cast<int>(state.range(0));
     engine::Runtime runtime(bench::AppOptions());
-    StartRound(runtime, trailed);
-    bench::TimePlayedDraws(state, runtime, [&](int) {
-        if (!Winner::isgameover) return false;
+    size_t corner = 0;
+    const auto start = [&] {
         StartRound(runtime, trailed);
-        return true;
+        runtime.input().QueuePointerDown(kStick);
+        runtime.Frame(kFrame);  // the stick is made where the press went down
+        corner = 0;
+    };
+    start();
+    bench::TimePlayedDraws(state, runtime, [&](int) {
+        if (Winner::isgameover) {
+            start();
+            return true;
+        }
+        const engine::GameObject* player = runtime.engine().FindWithTag("Player");
+        if (!player) return false;
+        const engine::Vector3 at = player->transform().position();
+        engine::Vector2 to = kLap[corner] - engine::Vector2{at.x, at.z};
+        if (glm::length(to) < kCornerReached) {
+            corner = (corner + 1) % kLap.size();
+            to = kLap[corner] - engine::Vector2{at.x, at.z};
+        }
+        runtime.input().QueuePointerMove(kStick + kSteer * glm::normalize(to));
+        return false;
     });
 }
 BENCHMARK(DrawRound)
