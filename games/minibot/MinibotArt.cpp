@@ -3,10 +3,13 @@
 #include "engine/art/Art.h"
 #include "engine/art/Canvas2D.h"
 #include "engine/art/Path.h"
+#include "engine/art/UiArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace art = engine::art;
 
@@ -117,30 +120,38 @@ art::Picture SizeUp() {
     return c.ToPicture();
 }
 
+// The stick's base and knob are painted at the size the joystick shows them (300 and 140
+// canvas points), so they are copied as they are rather than scaled at every frame of play.
 art::Picture StickBase() {
-    constexpr float kSize = 320, kMid = kSize / 2;
+    constexpr float kSize = 300, kMid = kSize / 2, kScale = kSize / 320;
     art::Canvas2D c(static_cast<int>(kSize), static_cast<int>(kSize));
-    c.FillCircle({kMid, kMid}, 150, art::Rgba::Hex(0xffffff, 0.3f));
-    c.StrokeCircle({kMid, kMid}, 146, 8, art::Rgba::Hex(0x5aa9e6, 0.9f));
+    c.FillCircle({kMid, kMid}, 150 * kScale, art::Rgba::Hex(0xffffff, 0.3f));
+    c.StrokeCircle({kMid, kMid}, 146 * kScale, 8 * kScale, art::Rgba::Hex(0x5aa9e6, 0.9f));
     return c.ToPicture();
 }
 
 art::Picture StickKnob() {
-    constexpr float kSize = 150, kMid = kSize / 2;
+    constexpr float kSize = 140, kMid = kSize / 2, kScale = kSize / 150;
     art::Canvas2D c(static_cast<int>(kSize), static_cast<int>(kSize));
-    c.FillCircle({kMid, kMid}, 62,
-                 art::Paint::Radial({kMid - 16, kMid - 22}, 80, art::Rgba::Hex(0xb8e2ff),
-                                    art::Rgba::Hex(0x2f80c8)));
-    c.StrokeCircle({kMid, kMid}, 61, 3, art::Rgba::Hex(0x1c5b92));
+    c.FillCircle({kMid, kMid}, 62 * kScale,
+                 art::Paint::Radial({kMid - 16 * kScale, kMid - 22 * kScale}, 80 * kScale,
+                                    art::Rgba::Hex(0xb8e2ff), art::Rgba::Hex(0x2f80c8)));
+    c.StrokeCircle({kMid, kMid}, 61 * kScale, 3 * kScale, art::Rgba::Hex(0x1c5b92));
     return c.ToPicture();
 }
 
-art::Picture Tag(uint32_t fill, uint32_t rim) {
-    constexpr float kW = 280, kH = 72;
-    art::Canvas2D c(static_cast<int>(kW), static_cast<int>(kH));
-    c.FillRoundedRect({2, 2, kW - 4, kH - 4}, 34, art::Rgba::Hex(fill, 0.85f));
-    c.StrokeRoundedRect({3, 3, kW - 6, kH - 6}, 33, 4, art::Rgba::Hex(rim));
+// A name tag: a pill of `fill` with a `rim`, its rim as thick for its height as the tags' 72.
+art::Picture Tag(float w, float h, uint32_t fill, uint32_t rim) {
+    const float stroke = 4 * h / 72;
+    art::Canvas2D c(static_cast<int>(w), static_cast<int>(h));
+    c.FillRoundedRect({2, 2, w - 4, h - 4}, h / 2 - 2, art::Rgba::Hex(fill, 0.85f));
+    c.StrokeRoundedRect({stroke / 2 + 1, stroke / 2 + 1, w - stroke - 2, h - stroke - 2},
+                        h / 2 - stroke / 2 - 1, stroke, art::Rgba::Hex(rim));
     return c.ToPicture();
+}
+
+art::Picture KitButton(minibot_art::ShownSize size, const art::ui::ButtonStyle& style) {
+    return art::ui::Button(static_cast<int>(size.width), static_cast<int>(size.height), style);
 }
 
 art::Picture Panel() {
@@ -155,11 +166,16 @@ art::Picture Panel() {
     return c.ToPicture();
 }
 
-art::Picture Hud() {
-    constexpr float kW = 520, kH = 120;
-    art::Canvas2D c(static_cast<int>(kW), static_cast<int>(kH));
-    c.FillRoundedRect({4, 4, kW - 8, kH - 8}, 50, art::Rgba::Hex(0x12365a, 0.6f));
-    c.StrokeRoundedRect({6, 6, kW - 12, kH - 12}, 48, 4, art::Rgba::Hex(0x8fd0ff, 0.9f));
+// A head-up plaque painted at the size it is shown (canvas points), so each is one plain copy
+// a frame: a stretched picture goes through the renderer's scaling, pixel by pixel.
+art::Picture Hud(minibot_art::ShownSize size) {
+    const float w = size.width, h = size.height;
+    // The corners of the first plaque (520 × 120, a radius of 50), kept in proportion to the
+    // shorter side.
+    const float radius = std::min(50.0f / 520 * w, 50.0f / 120 * h);
+    art::Canvas2D c(static_cast<int>(w), static_cast<int>(h));
+    c.FillRoundedRect({4, 4, w - 8, h - 8}, radius, art::Rgba::Hex(0x12365a, 0.6f));
+    c.StrokeRoundedRect({6, 6, w - 12, h - 12}, radius - 2, 4, art::Rgba::Hex(0x8fd0ff, 0.9f));
     return c.ToPicture();
 }
 
@@ -171,10 +187,28 @@ void minibot_art::Register() {
     art::Register(kSizeUp, SizeUp);
     art::Register(kStickBase, StickBase);
     art::Register(kStickKnob, StickKnob);
-    art::Register(kTagBot, [] { return Tag(0x12365a, 0x8fd0ff); });
-    art::Register(kTagPlayer, [] { return Tag(0xffe27a, 0xffa41b); });
+    art::Register(kTagBot, [] { return Tag(280, 72, 0x12365a, 0x8fd0ff); });
+    art::Register(kTagPlayer, [] { return Tag(280, 72, 0xffe27a, 0xffa41b); });
+    art::Register(kNamePlate, [] {
+        return Tag(kNamePlateSize.width, kNamePlateSize.height, 0xffe27a, 0xffa41b);
+    });
+    // The kit's card (176 points, corners of 44 on a margin of 20) as it shows at 110 points
+    // high: its corners shrunk to fit, by 110 / 126.
+    art::Register(kNameCard, [] {
+        return art::ui::Card(static_cast<int>(kNameCardSize.width),
+                             static_cast<int>(kNameCardSize.height), 38.4f, art::kWhite, 17);
+    });
+    art::Register(kStartButton, [] { return KitButton(kStartButtonSize, art::ui::GreenButton()); });
+    art::Register(kVideoButton, [] { return KitButton(kVideoButtonSize, art::ui::BlueButton()); });
+    art::Register(kBackButton, [] { return KitButton(kBackButtonSize, art::ui::RedButton()); });
+    art::Register(kSideButton, [] { return KitButton(kSideButtonSize, art::ui::BlueButton()); });
+    art::Register(kContinueButton,
+                  [] { return KitButton(kContinueButtonSize, art::ui::GoldButton()); });
     art::Register(kPanel, Panel);
-    art::Register(kHud, Hud);
+    for (const auto& [name, size] :
+         {std::pair{kHudClock, kHudClockSize}, std::pair{kHudKills, kHudKillsSize},
+          std::pair{kHudTop, kHudTopSize}})
+        art::Register(name, [size] { return Hud(size); });
     for (int k = 0; k < 11; ++k) art::Register(Skin(k), [k] { return SkinPicture(k); });
 }
 

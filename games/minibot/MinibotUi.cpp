@@ -42,10 +42,20 @@ constexpr UiBox kTagBox{{540, 960}, {280, 72}};
 constexpr engine::Vector2 kTagOffset{0, 46};  // pixels above the head
 constexpr float kHudBottom = 1530;            // the lowest edge of the head-up plaques
 
-ButtonLook SkyButton() {
-    ButtonLook look = BlueButton();
+// A kit button drawn with a picture painted at the size it is shown.
+ButtonLook Shown(ButtonLook look, const char* sprite) {
+    look.sprite = sprite;
+    return look;
+}
+
+ButtonLook SkyButton(const char* sprite) {
+    ButtonLook look = Shown(BlueButton(), sprite);
     look.labelColor = palette::kWhite;
     return look;
+}
+
+UiBox Box(engine::Vector2 centre, minibot_art::ShownSize size) {
+    return {centre, {size.width, size.height}};
 }
 
 void Labels(engine::Scene& scene, const MinibotWorld& world) {
@@ -79,17 +89,17 @@ void Labels(engine::Scene& scene, const MinibotWorld& world) {
 // The plaques at the top: the countdown in the middle, the eliminations left, the top three
 // right; all hidden until the intro shows them.
 void Hud(GameObject& canvas, TapToStart& start) {
-    GameObject& clock =
-        MakeDecor(canvas, "Countdown", {{540, 1830}, {300, 110}}, minibot_art::kHud).gameObject();
+    GameObject& clock = MakeDecor(canvas, "Countdown", Box({540, 1830}, minibot_art::kHudClockSize),
+                                  minibot_art::kHudClock)
+                            .gameObject();
     MakeText(clock, "TimeText", {{540, 1830}, {280, 100}}, "02:00", textsize::kNumber,
              palette::kWhite)
         .gameObject()
         .AddComponent<TimeBehaviour>();
     // The plaques under the eliminations and the top three show with the clock.
-    MakeSliced(clock, "KillsPlaque", {{170, 1830}, {300, 84}}, minibot_art::kHud).raycastTarget =
-        false;
-    MakeSliced(clock, "TopPlaque", {{850, 1648}, {440, 190}}, minibot_art::kHud).raycastTarget =
-        false;
+    MakeDecor(clock, "KillsPlaque", Box({170, 1830}, minibot_art::kHudKillsSize),
+              minibot_art::kHudKills);
+    MakeDecor(clock, "TopPlaque", Box({850, 1648}, minibot_art::kHudTopSize), minibot_art::kHudTop);
     clock.SetActive(false);
     start.Countdown = &clock;
 
@@ -127,17 +137,18 @@ void StartScreen(GameObject& canvas, TapToStart& start, Service& service) {
         &MakeDecor(canvas, "StartSprite", {{540, 700}, {240, 240}}, minibot_art::kHand);
 
     GameObject& row = MakeGroup(canvas, "RandomNameRow", {{540, 1180}, {900, 130}});
-    MakeDecor(row, "Plate", {{470, 1180}, {560, 110}}, minibot_art::kTagPlayer);
+    MakeDecor(row, "Plate", Box({470, 1180}, minibot_art::kNamePlateSize), minibot_art::kNamePlate);
     engine::Text& label = MakeText(row, "RandomNameText", {{470, 1180}, {520, 100}}, "",
                                    textsize::kHeading - 8, palette::kBrown);
     label.richText = false;
     start.RandomNameText = &label;
-    MakeButton(row, "ChangeName", "ChangeName", {{830, 1180}, {130, 110}}, SkyButton(), "换",
-               Bind(start, &TapToStart::ChangeName));
+    MakeButton(row, "ChangeName", "ChangeName", Box({830, 1180}, minibot_art::kSideButtonSize),
+               SkyButton(minibot_art::kSideButton), "换", Bind(start, &TapToStart::ChangeName));
     start.RandomNameRow = &row;
 
     engine::Image& box =
-        MakeSliced(canvas, "InputName", {{470, 1030}, {560, 110}}, "ui/card", palette::kWhite);
+        MakeSliced(canvas, "InputName", Box({470, 1030}, minibot_art::kNameCardSize),
+                   minibot_art::kNameCard, palette::kWhite);
     auto& field = box.gameObject().AddComponent<engine::InputField>();
     field.setCharacterLimit(kNameLimit);
     field.targetGraphic = &box;
@@ -152,21 +163,23 @@ void StartScreen(GameObject& canvas, TapToStart& start, Service& service) {
         if (TapToStart* s = ref.get()) s->EndEdit(typed);
     });
     start.InputName = &field;
-    MakeButton(canvas, "Rename", "Rename", {{830, 1030}, {130, 110}}, SkyButton(), "改名",
-               Bind(start, &TapToStart::Rename))
+    MakeButton(canvas, "Rename", "Rename", Box({830, 1030}, minibot_art::kSideButtonSize),
+               SkyButton(minibot_art::kSideButton), "改名", Bind(start, &TapToStart::Rename))
         .gameObject()
         .transform()
         .SetParent(&row.transform(), true);
 
-    ButtonLook play = GreenButton();
+    ButtonLook play = Shown(GreenButton(), minibot_art::kStartButton);
     play.labelSize = 60;
-    start.StartButton = &MakeButton(canvas, "StartGame", "StartGame", {{540, 460}, {600, 160}},
-                                    play, "开始游戏", Bind(start, &TapToStart::StartGame))
+    start.StartButton = &MakeButton(canvas, "StartGame", "StartGame",
+                                    Box({540, 460}, minibot_art::kStartButtonSize), play,
+                                    "开始游戏", Bind(start, &TapToStart::StartGame))
                              .gameObject();
 
     GameObject& video =
-        MakeButton(canvas, "rewardBtnClick", "rewardBtnClick", {{540, 290}, {600, 120}},
-                   SkyButton(), "看视频 +4 份迷你机器人", {})
+        MakeButton(canvas, "rewardBtnClick", "rewardBtnClick",
+                   Box({540, 290}, minibot_art::kVideoButtonSize),
+                   SkyButton(minibot_art::kVideoButton), "看视频 +4 份迷你机器人", {})
             .gameObject();
     auto& reward = video.AddComponent<VideoRewardScripts>();
     reward.service = &service;
@@ -177,7 +190,8 @@ void StartScreen(GameObject& canvas, TapToStart& start, Service& service) {
     start.VideoButton = &video;
 
     GameObject& back =
-        MakeButton(canvas, "Back", "Back", {{110, 1830}, {160, 110}}, RedButton(), "返回", {})
+        MakeButton(canvas, "Back", "Back", Box({110, 1830}, minibot_art::kBackButtonSize),
+                   Shown(RedButton(), minibot_art::kBackButton), "返回", {})
             .gameObject();
     auto& home = back.AddComponent<qmtbBack>();
     back.GetComponent<engine::Button>()->onClick.AddListener(Bind(home, &qmtbBack::Back));
@@ -185,8 +199,9 @@ void StartScreen(GameObject& canvas, TapToStart& start, Service& service) {
 }
 
 GameObject& ContinueButton(GameObject& parent, std::string name, UiBox box) {
-    GameObject& b =
-        MakeButton(parent, std::move(name), "retryy", box, GoldButton(), "继续", {}).gameObject();
+    GameObject& b = MakeButton(parent, std::move(name), "retryy", box,
+                               Shown(GoldButton(), minibot_art::kContinueButton), "继续", {})
+                        .gameObject();
     auto& again = b.AddComponent<retry>();
     b.GetComponent<engine::Button>()->onClick.AddListener(Bind(again, &retry::retryy));
     return b;
@@ -218,10 +233,11 @@ void Ends(engine::Scene& scene, const MinibotWorld& world, Service& service) {
     GameObject& win = MakeGroup(canvas, "WinImage", kFullScreen);
     MakeText(win, "Title", {{540, 1440}, {700, 110}}, "时间到！", textsize::kTitle,
              palette::kDeepSea);
-    ContinueButton(win, "Continue", {{540, 560}, {560, 140}});
+    ContinueButton(win, "Continue", Box({540, 560}, minibot_art::kContinueButtonSize));
     win.SetActive(false);
 
-    GameObject& lost = ContinueButton(canvas, "ContinueButton", {{540, 560}, {560, 140}});
+    GameObject& lost =
+        ContinueButton(canvas, "ContinueButton", Box({540, 560}, minibot_art::kContinueButtonSize));
     lost.SetActive(false);
 
     if (auto* time = scene.engine().FindObjectOfType<TimeBehaviour>(true)) {
