@@ -42,9 +42,11 @@ constexpr UiBox kTagBox{{540, 960}, {280, 72}};
 constexpr engine::Vector2 kTagOffset{0, 46};  // pixels above the head
 constexpr float kHudBottom = 1530;            // the lowest edge of the head-up plaques
 
-// A kit button drawn with a picture painted at the size it is shown.
+// A kit button drawn with a picture painted at the size it is shown: copied whole, as its
+// pieces would land on half pixels of the output.
 ButtonLook Shown(ButtonLook look, const char* sprite) {
     look.sprite = sprite;
+    look.sliced = false;
     return look;
 }
 
@@ -147,8 +149,8 @@ void StartScreen(GameObject& canvas, TapToStart& start, Service& service) {
     start.RandomNameRow = &row;
 
     engine::Image& box =
-        MakeSliced(canvas, "InputName", Box({470, 1030}, minibot_art::kNameCardSize),
-                   minibot_art::kNameCard, palette::kWhite);
+        MakeImage(canvas, "InputName", Box({470, 1030}, minibot_art::kNameCardSize),
+                  minibot_art::kNameCard, palette::kWhite);
     auto& field = box.gameObject().AddComponent<engine::InputField>();
     field.setCharacterLimit(kNameLimit);
     field.targetGraphic = &box;
