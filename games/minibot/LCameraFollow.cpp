@@ -3,17 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Time.h"
 #include "engine/tween/Builders.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-
-namespace {
-
-constexpr float kFollow = 0.05f;  // of the way each step
-constexpr float kEaseRate = 10;   // per second, times the step
-
-}  // namespace
+#include "shell/TrailingCamera.h"
 
 void LCameraFollow::Awake() {
     instance = this;
@@ -31,14 +24,10 @@ void LCameraFollow::Start() {
 void LCameraFollow::FixedUpdate() {
     engine::Transform* followed = FollowedObject.get();
     if (!followed) return;
-    const engine::Vector3 p = followed->position();
-    const engine::Vector3 target{p.x + Xoffset, Yoffset, p.z + Zoffset};
-    transform().setPosition(engine::math::Lerp(transform().position(), target, kFollow));
-    if (Yoffset != newyoffset) {
-        const float t = engine::Time::fixedDeltaTime() * kEaseRate;
-        Yoffset = engine::math::Lerp(Yoffset, newyoffset, t);
-        Zoffset = engine::math::Lerp(Zoffset, newzoffset, t);
-    }
+    CameraOffsets now{Xoffset, Yoffset, Zoffset};
+    TrailStep(transform(), followed->position(), now, {newxoffset, newyoffset, newzoffset});
+    Yoffset = now.y;
+    Zoffset = now.z;
 }
 
 void LCameraFollow::DoSize() {
