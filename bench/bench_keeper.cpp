@@ -14,10 +14,10 @@
 #include "engine/sdl/Offscreen.h"
 #include "games/keeper/CharacterHitManager.h"
 #include "games/keeper/GraphicsManager.h"
+#include "games/keeper/MainMenuGUI.h"
 #include "games/keeper/Obstacle.h"
 #include "games/keeper/ObstacleSpawner.h"
 #include "games/keeper/StarSpawnerManager.h"
-#include "games/keeper/VantrelGameManager.h"
 
 #include <cmath>
 
@@ -37,7 +37,8 @@ void LayOut(engine::Runtime& runtime) {
     engine::Engine& e = runtime.engine();
     e.LoadSceneNow("scene");
     runtime.Frame(kFrame);
-    VantrelGameManager::instance->StartGame();
+    // Started as the player starts it, by the menu's play button, which also puts the menu away.
+    MainMenuGUI::instance->OnPlayButtonClick();
     runtime.Frame(kFrame);
     auto& spawner = static_cast<ObstacleSpawner&>(*ObstacleSpawnerManager::instance);
     spawner.StopAllRoutines();

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "games/keeper/BgColorTemplate.h"
+#include "games/keeper/EffectBudget.h"
 
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     engine::Template specialHitRing;
     engine::Template specialArrowParticle;
     engine::Template plusOneEffect;
+    // The keeper's hits alive at once: a ring grows for 0.35 s, sparks fly for 0.4 s at most.
+    EffectBudget hitRings{6, 0.35f};
+    EffectBudget hitSparks{10, 0.4f};
     std::vector<BgColorTemplate> colorTemplates;
     // The sky under the camera's background: opaque strips, each showing the bottom colour
     // over the top one at its share (1 under the fading band), and specks of the bottom colour.

@@ -108,11 +108,21 @@ Picture StarPicture() {
     return c.ToPicture();
 }
 
-Picture ShockRing() {
-    Canvas2D c(96, 96);
-    c.StrokeCircle({48, 48}, 40, 6, Hex(0xffffff, 0.9f));
-    c.Glow(Path().Ring({48, 48}, 43, 37), Hex(0xfff4d6, 0.6f), 6);
-    return c.ToPicture();
+// The ring and its glow at a step of its growth: the 96-pixel ring's strokes scaled with it,
+// its alpha that of the step.
+Picture ShockRing(int step) {
+    const int size = ShockRingSize(step);
+    const float f = static_cast<float>(size) / 96, o = 0.5f * static_cast<float>(size);
+    Canvas2D c(size, size);
+    c.StrokeCircle({o, o}, 40 * f, 6 * f, Hex(0xffffff, 0.9f));
+    c.Glow(Path().Ring({o, o}, 43 * f, 37 * f), Hex(0xfff4d6, 0.6f), 6 * f);
+    Picture p = c.ToPicture();
+    const auto keep = static_cast<uint32_t>(kShockRingSteps - step);
+    for (uint32_t& px : p.pixels) {
+        const uint32_t a = ((px >> 24) * keep + kShockRingSteps / 2) / kShockRingSteps;
+        px = a << 24 | (px & 0xffffffu);
+    }
+    return p;
 }
 
 // "+1" drawn as shapes (pictures carry no text): a plus and a one, cream with a dark rim.
@@ -211,6 +221,13 @@ Picture Flash() {
 
 }  // namespace
 
+std::string ShockRingName(int step) {
+    return "keeper/shock_ring_" + std::to_string(step);
+}
+int ShockRingSize(int step) {
+    const float grown = 1 + 3 * static_cast<float>(step) / kShockRingSteps;
+    return 2 * static_cast<int>(std::lround(48 * grown));
+}
 std::string PlusOneName(int level) {
     return level >= kPlusOneLevels ? kPlusOne : std::string(kPlusOne) + "_" + std::to_string(level);
 }
@@ -240,7 +257,8 @@ void RegisterKeeperArt() {
     engine::art::Register(kRotatorArm, RotatorArm);
     engine::art::Register(kArrow, ArrowPicture);
     engine::art::Register(kStar, StarPicture);
-    engine::art::Register(kShockRing, ShockRing);
+    for (int step = 0; step < kShockRingSteps; ++step)
+        engine::art::Register(ShockRingName(step), [step] { return ShockRing(step); });
     engine::art::Register(kPlusOne, PlusOne);
     for (int level = 1; level < kPlusOneLevels; ++level)
         engine::art::Register(PlusOneName(level), [level] { return PlusOneFaded(level); });

@@ -25,7 +25,14 @@ inline constexpr const char* kRotatorHub = "keeper/rotator_hub";
 inline constexpr const char* kRotatorArm = "keeper/rotator_arm";
 inline constexpr const char* kArrow = "keeper/arrow";
 inline constexpr const char* kStar = "keeper/star";
-inline constexpr const char* kShockRing = "keeper/shock_ring";
+// The shock ring of a hard hit grows to four times its size while it fades out: painted in
+// steps at their size and alpha (step 0, full alpha at 96 canvas pixels across, to
+// kShockRingSteps - 1), each step is copied as it is, where a ring scaled and faded at every
+// frame went through the software drawer's dearest path (a score of them made a frame 15 ms).
+inline constexpr int kShockRingSteps = 16;
+std::string ShockRingName(int step);
+// Canvas pixels across a step's picture (even, so that half of it is whole output pixels).
+int ShockRingSize(int step);
 inline constexpr const char* kPlusOne = "keeper/plus_one";
 // The "+1" fading out in steps, painted at alphas 1/16 .. 15/16 of its own (level 1 .. 15; 16
 // names kPlusOne): a picture copied as it is costs the software drawer less than half of one

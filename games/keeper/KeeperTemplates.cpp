@@ -73,6 +73,20 @@ engine::ParticleSystem& Burst(engine::GameObject& o, engine::Color color, int co
     return p;
 }
 
+constexpr float kRingSeconds = 0.35f;
+
+// The ring's picture for a share of its growth, by the step painted at that size and alpha
+// (none at all once the last has shown).
+void ShowRingStep(engine::SpriteRenderer& r, float grown) {
+    const int step = static_cast<int>(grown * art::kShockRingSteps);
+    r.setAlpha(step < art::kShockRingSteps ? 1 : 0);
+    if (step >= art::kShockRingSteps) return;
+    std::string name = art::ShockRingName(step);
+    if (r.sprite().name == name) return;
+    const float side = static_cast<float>(art::ShockRingSize(step)) / kCanvasPixelsPerUnit;
+    r.setSprite({std::move(name), {side, side}});
+}
+
 }  // namespace
 
 engine::Template SquareTemplate() {
@@ -199,14 +213,12 @@ engine::Template HitParticleTemplate() {
 
 engine::Template SpecialHitRingTemplate() {
     return {"SpecialHitRing", [](engine::GameObject& o) {
-                auto& ring = Picture(o, art::kShockRing, {0.5f, 0.5f}, order::kEffect);
+                auto& ring = Picture(o, art::ShockRingName(0), {0.5f, 0.5f}, order::kEffect);
                 engine::Ref<engine::SpriteRenderer> ref(ring);
                 auto& animation = o.AddComponent<engine::Animation>();
-                engine::AnimationClip grow{.name = "Grow", .length = 0.35f};
-                grow.sample = [ref](engine::GameObject& go, float t) {
-                    const float k = t / 0.35f;
-                    go.transform().setLocalScale(engine::Vector3{1 + 3 * k, 1 + 3 * k, 1});
-                    if (engine::SpriteRenderer* r = ref.get()) r->setAlpha(1 - k);
+                engine::AnimationClip grow{.name = "Grow", .length = kRingSeconds};
+                grow.sample = [ref](engine::GameObject&, float t) {
+                    if (engine::SpriteRenderer* r = ref.get()) ShowRingStep(*r, t / kRingSeconds);
                 };
                 animation.AddClip(std::move(grow));
             }};

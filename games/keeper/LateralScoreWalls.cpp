@@ -1,6 +1,7 @@
 #include "games/keeper/LateralScoreWalls.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
 #include "games/keeper/GameEventsCollection.h"
 #include "games/keeper/KeeperContent.h"
@@ -16,7 +17,7 @@ void LateralScoreWalls::OnTriggerExit2D(engine::Collider2D& other) {
 void LateralScoreWalls::FireParticle(engine::GameObject& obst) {
     const float wallX = transform().position().x;
     const float y = obst.transform().position().y;
-    if (particleToUse) {
+    if (particleToUse && bursts_.Take(engine::Time::time())) {
         const engine::Quaternion facing = engine::math::LookRotation({-wallX, 0, 0}, {0, 1, 0});
         engine::Destroy(engine::Instantiate(particleToUse, {wallX, y, 1}, facing), kBurstSeconds);
     }

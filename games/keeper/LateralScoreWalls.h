@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "games/keeper/EffectBudget.h"
 
 namespace engine {
 class GameObject;
@@ -18,4 +19,9 @@ public:
     void FireParticle(engine::GameObject& obst);
 
     static constexpr float kBurstSeconds = 3;
+
+private:
+    // A burst's sparks fly for 0.5 s at most; a heap swept out of the view at once still
+    // scores every piece.
+    EffectBudget bursts_{8, 0.5f};
 };

@@ -1,6 +1,7 @@
 #include "games/keeper/ObstacleHitManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
 #include "games/keeper/GameEventsCollection.h"
@@ -41,9 +42,11 @@ void ObstacleHitManager::SpawnHitParticles(const engine::Collision2D& collision)
     engine::Vector3 towards = point;
     if (engine::Collider2D* c = collision.collider.get()) towards = c->transform().position();
     const engine::Quaternion facing = engine::math::LookRotation(towards - point);
-    if (graphics->hitParticle)
+    const float now = engine::Time::time();
+    if (graphics->hitParticle && graphics->hitSparks.Take(now))
         engine::Destroy(engine::Instantiate(graphics->hitParticle, point, facing), 3);
-    if (speed >= minMagnitudeParticle * maxMagnitudeMultiplier && graphics->specialHitRing)
+    if (speed >= minMagnitudeParticle * maxMagnitudeMultiplier && graphics->specialHitRing &&
+        graphics->hitRings.Take(now))
         engine::Destroy(
             engine::Instantiate(graphics->specialHitRing, point, engine::Quaternion{1, 0, 0, 0}),
             3);
