@@ -84,16 +84,16 @@ Path Ridge(float width, float height, float base, float amp, int salt) {
 }
 
 art::Picture HillsFar() {
-    Canvas2D c(1080, 600);
-    const Path ridge = Ridge(1080, 600, 300, 130, 1);
+    Canvas2D c(kHillsPeriod + kSeamOverlap, 600);
+    const Path ridge = Ridge(kHillsPeriod, 600, 300, 130, 1);
     c.Fill(ridge, Vertical(120, 600, Hex(0xa98ee8), Hex(0x7c6bd0)));
     c.InnerHighlight(ridge, Hex(0xffffff, 0.35f), 6);
     return c.ToPicture();
 }
 
 art::Picture HillsNear() {
-    Canvas2D c(1080, 450);
-    const Path ridge = Ridge(1080, 450, 230, 95, 4);
+    Canvas2D c(kHillsPeriod + kSeamOverlap, 450);
+    const Path ridge = Ridge(kHillsPeriod, 450, 230, 95, 4);
     c.Fill(ridge, Vertical(120, 450, Hex(0x7fd68a), Hex(0x3f9a5a)));
     c.InnerHighlight(ridge, Hex(0xffffff, 0.4f), 6);
     // Little round bushes along the crest.
@@ -109,9 +109,11 @@ art::Picture HillsNear() {
 }
 
 art::Picture Ground() {
-    // 5 × 3.6 units; repeats every 2.5 units (375 px), so overlapping pieces agree.
-    Canvas2D c(750, 540);
-    c.FillRect({0, 0, 750, 540}, Vertical(0, 540, Hex(0x5b3fa0), Hex(0x2a1b55)));
+    // 5 × 3.6 units and the overlap; repeats every 2.5 units (375 px), so overlapping pieces
+    // agree.
+    constexpr auto w = static_cast<float>(kGroundPeriod + kSeamOverlap);
+    Canvas2D c(kGroundPeriod + kSeamOverlap, 540);
+    c.FillRect({0, 0, w, 540}, Vertical(0, 540, Hex(0x5b3fa0), Hex(0x2a1b55)));
     for (int k = 0; k < 2; ++k) {
         const float ox = 375.0f * static_cast<float>(k);
         for (int i = 0; i < 7; ++i) {
@@ -121,9 +123,9 @@ art::Picture Ground() {
         }
     }
     // The top: a glossy grape rim the cube bounces on.
-    c.FillRect({0, 0, 750, 46}, Vertical(0, 46, Hex(0xd2a8ff), Hex(0x9b5de5)));
-    c.FillRect({0, 0, 750, 10}, Hex(0xffffff, 0.45f));
-    c.FillRect({0, 46, 750, 8}, Hex(0x1f1440, 0.5f));
+    c.FillRect({0, 0, w, 46}, Vertical(0, 46, Hex(0xd2a8ff), Hex(0x9b5de5)));
+    c.FillRect({0, 0, w, 10}, Hex(0xffffff, 0.45f));
+    c.FillRect({0, 46, w, 8}, Hex(0x1f1440, 0.5f));
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < 5; ++i) {
             const float x = 375.0f * static_cast<float>(k) + 37.5f + 75 * static_cast<float>(i);

@@ -8,6 +8,13 @@ inline constexpr const char* kSky = "dash/sky";
 inline constexpr const char* kHillsFar = "dash/hills_far";
 inline constexpr const char* kHillsNear = "dash/hills_near";
 inline constexpr const char* kGround = "dash/ground";
+// The hills and the ground repeat side by side: each picture is a period (canvas pixels) and a
+// few pixels of the next, so neighbours overlap rather than show a seam and each is still
+// copied at its painted size (a picture stretched by a hair went through the software
+// drawer's scaled copy, most of a frame for the two hill layers and the ground).
+inline constexpr int kHillsPeriod = 1080;
+inline constexpr int kGroundPeriod = 750;
+inline constexpr int kSeamOverlap = 8;
 inline constexpr const char* kSun = "dash/sun";
 inline constexpr const char* kGlow = "dash/cube_glow";
 inline constexpr const char* kSpotlight = "dash/spotlight";

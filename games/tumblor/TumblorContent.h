@@ -15,6 +15,7 @@ namespace dash_content {
 // across; in the fixed modes its left edge is x = −0.6 and its right edge x = 6.6, so the wall
 // of columns at right + 0.2 stands left of the dash target x = 7.
 inline constexpr float kOrthographicSize = 6.4f;
+inline constexpr float kCanvasPixelsPerUnit = 150;
 inline constexpr engine::Vector3 kCameraAt{3.0f, 2.6f, -10};
 inline constexpr engine::Vector3 kPlayerAt{0.05f, 2.0f, 0};
 inline constexpr float kGroundTop = -0.45f;

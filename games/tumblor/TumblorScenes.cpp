@@ -62,21 +62,23 @@ engine::SpriteRenderer& Sprite(GameObject& o, std::string name, engine::Vector2 
 }
 
 // A layer drifting with the camera at `parallax`; wide ones are two periods side by side and
-// step back a period whenever the camera has gone one further.
+// step back a period whenever the camera has gone one further. A wrapping layer's picture is a
+// period and an overlap wide (dash_art::kSeamOverlap), so the copies overlap rather than show
+// a seam.
 GameObject& Layer(engine::Scene& s, std::string name, const char* sprite, float parallax,
                   engine::Vector2 size, float y, int order) {
     GameObject& layer = s.Create(std::move(name));
     layer.transform().setPosition({content::kCameraAt.x, y, 0});
-    const int copies = parallax < 1 ? 2 : 1;
-    for (int i = 0; i < copies; ++i) {
+    const bool wraps = parallax < 1;
+    const float overlap = wraps ? dash_art::kSeamOverlap / content::kCanvasPixelsPerUnit : 0;
+    for (int i = 0; i < (wraps ? 2 : 1); ++i) {
         GameObject& piece = layer.CreateChild("Piece");
         piece.transform().setLocalPosition({static_cast<float>(i) * size.x, 0, 0});
-        // A hair wider than the period, so the copies overlap rather than show a seam.
-        Sprite(piece, sprite, {size.x + 0.05f, size.y}, order);
+        Sprite(piece, sprite, {size.x + overlap, size.y}, order);
     }
     auto& scroll = layer.AddComponent<Tumblor::ScrollingBGController>();
     scroll.paralaxSpeed = parallax;
-    if (parallax < 1) scroll.wrapWidth = size.x;
+    if (wraps) scroll.wrapWidth = size.x;
     return layer;
 }
 
@@ -99,7 +101,9 @@ void BuildBackground(engine::Scene& s) {
         for (int k = 0; k < 3; ++k) {
             GameObject& tile = piece.CreateChild("Tile");
             tile.transform().setLocalPosition({-5.0f + 5.0f * static_cast<float>(k), 0, 0});
-            Sprite(tile, dash_art::kGround, {5.05f, 3.6f}, scene::kGroundOrder, {0.5f, 1});
+            Sprite(tile, dash_art::kGround,
+                   {5 + dash_art::kSeamOverlap / content::kCanvasPixelsPerUnit, 3.6f},
+                   scene::kGroundOrder, {0.5f, 1});
         }
         scroll.groundTrans.emplace_back(piece.transform());
     }
