@@ -49,7 +49,10 @@ using engine::Vector3;
 namespace content = dash_content;
 namespace scene = dash_scene;
 
-constexpr int kSelectionLayer = 9;
+// Layers are named for the whole app, and the other games take 8 to 24: on a layer another
+// game names after this one, the carousel's camera and cubes would find no layer by its name
+// and show nothing.
+constexpr int kSelectionLayer = 30;
 constexpr float kViewWidth = 2 * content::kOrthographicSize * 9 / 16;
 constexpr float kViewHeight = 2 * content::kOrthographicSize;
 
