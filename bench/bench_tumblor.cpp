@@ -98,6 +98,38 @@ BENCHMARK(DrawRound)
     ->Iterations(bench::kDrawnFrames)
     ->Unit(benchmark::kMillisecond);
 
+// A finger across the middle of the screen and back, a swipe every second.
+void Swipe(engine::Runtime& runtime, int frame) {
+    const int t = frame % 60;
+    const float x = 540 + 300 * std::sin(static_cast<float>(t) * 0.1f);
+    if (t == 0) runtime.input().QueuePointerDown({x, 960});
+    if (t > 0 && t < 30) runtime.input().QueuePointerMove({x, 960});
+    if (t == 30) runtime.input().QueuePointerUp({x, 960});
+}
+
+// The start screen waiting for a tap, and the cube carousel swiped a cube along and back.
+void DrawScreen(benchmark::State& state, bool carousel) {
+    engine::Runtime runtime(bench::AppOptions());
+    runtime.engine().LoadSceneNow("VRDN");
+    runtime.Frame(kFrame);
+    if (carousel) Tumblor::UIManager::Instance->ShowCharacterSelectionScene();
+    runtime.Frame(kFrame);
+    bench::TimePlayedDraws(state, runtime, [&](int frame) {
+        if (carousel) Swipe(runtime, frame);
+        return false;
+    });
+}
+BENCHMARK_CAPTURE(DrawScreen, start, false)
+    ->Name("draw/tumblor_start")
+    ->UseManualTime()
+    ->Iterations(bench::kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawScreen, carousel, true)
+    ->Name("draw/tumblor_carousel")
+    ->UseManualTime()
+    ->Iterations(bench::kDrawnFrames)
+    ->Unit(benchmark::kMillisecond);
+
 void LoadVrdn(benchmark::State& state) {
     engine::Runtime runtime(bench::AppOptions());
     runtime.engine().LoadSceneNow("VRDN");
