@@ -241,5 +241,6 @@ void BuildVrdn(engine::Scene& s) {
     manager.targetFrameRate = 60;
 
     auto& ui = s.Create("UIManager").AddComponent<Tumblor::UIManager>();
+    ui.worldCamera = camera.GetComponent<engine::Camera>();
     scene::BuildUi(s, ui);
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -34,6 +35,9 @@ public:
     engine::Ref<engine::Text> score, coinText, dailyRewardBtnText, bestScore;
     engine::Ref<engine::Animator> scoreAnimator, dailyRewardAnimator;
     engine::Ref<RewardUIController> rewardController;
+    // The camera of the run, off while the carousel's camera covers the whole screen: the world
+    // under it would be drawn for nothing.
+    engine::Ref<engine::Camera> worldCamera;
 
     void Awake() override;
     void OnEnable() override;

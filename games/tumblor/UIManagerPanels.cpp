@@ -69,12 +69,14 @@ void UIManager::ShowCharacterSelectionScene() {
     Show(characterSelectionUI, true);
     Show(characterScroller, true);
     Show(ShopVideoBtn2, GlobalValue::VideoAppear() == 1);
+    if (engine::Camera* camera = worldCamera.get()) camera->setEnabled(false);
 }
 
 void UIManager::CloseCharacterSelectionScene() {
     Show(mainCanvas, true);
     Show(characterSelectionUI, false);
     Show(characterScroller, false);
+    if (engine::Camera* camera = worldCamera.get()) camera->setEnabled(true);
 }
 
 void UIManager::GrabDailyReward() {
