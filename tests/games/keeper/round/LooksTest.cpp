@@ -3,12 +3,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/Offscreen.h"
+#include "games/keeper/EffectBudget.h"
 #include "games/keeper/GraphicsManager.h"
 #include "games/keeper/KeeperArt.h"
+#include "games/keeper/KeeperContent.h"
 #include "tests/games/keeper/KeeperPlay.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace keeper_test {
 namespace {
@@ -112,6 +115,50 @@ TEST_F(KeeperLooks, APlusOneFadesOutInSmallStepsAndIsGoneAtTheEnd) {
     EXPECT_EQ(seen.back(), 0);
     for (size_t i = 1; i < seen.size(); ++i)
         EXPECT_TRUE(seen[i] <= seen[i - 1] && seen[i - 1] - seen[i] <= 2) << "frame " << i;
+}
+
+// A hard hit's ring grows through its painted steps, each shown at the size it was painted at
+// (a copy, not a stretch), and is gone when it has grown to four times its size.
+TEST_F(KeeperLooks, AShockRingGrowsThroughItsPaintedStepsAndIsGoneAtTheEnd) {
+    StartQuietRound();
+    engine::GameObject& ring =
+        engine::Instantiate(GraphicsManager::instance->specialHitRing, engine::Vector3{0, 1, 0},
+                            engine::Quaternion{1, 0, 0, 0});
+    auto& look = *ring.GetComponent<engine::SpriteRenderer>();
+    const size_t prefix = keeper::art::ShockRingName(0).size() - 1;
+    int last = -1;
+    for (int i = 0; i < 30; ++i) {
+        app.Frames(1);
+        if (!(look.color().a > 0)) break;
+        const int step = std::atoi(look.sprite().name.c_str() + prefix);
+        EXPECT_EQ(look.sprite().name, keeper::art::ShockRingName(step));
+        EXPECT_GE(step, last) << "frame " << i;
+        EXPECT_FLOAT_EQ(look.sprite().size.x * keeper::kCanvasPixelsPerUnit,
+                        static_cast<float>(keeper::art::ShockRingSize(step)));
+        last = step;
+    }
+    EXPECT_GE(last, keeper::art::kShockRingSteps - 2) << "it grew to its last steps";
+    EXPECT_FALSE(look.color().a > 0) << "gone within half a second";
+    EXPECT_EQ(keeper::art::ShockRingSize(0), 96);
+    EXPECT_EQ(keeper::art::ShockRingSize(keeper::art::kShockRingSteps - 1) % 2, 0);
+}
+
+// So many effects of a kind play at once; one more may start as soon as the oldest is over,
+// and a clock that went back (a new scene's) starts the count afresh.
+TEST(EffectBudget, LetsSoManyPlayAtOnceAndMoreAsTheOldestEnd) {
+    EffectBudget budget(3, 0.5f);
+    EXPECT_TRUE(budget.Take(1.0f));
+    EXPECT_TRUE(budget.Take(1.0f));
+    EXPECT_TRUE(budget.Take(1.2f));
+    EXPECT_FALSE(budget.Take(1.3f));
+    EXPECT_FALSE(budget.Take(1.49f));
+    EXPECT_TRUE(budget.Take(1.5f)) << "the two of 1.0 are over";
+    EXPECT_TRUE(budget.Take(1.5f));
+    EXPECT_FALSE(budget.Take(1.5f));
+    EXPECT_TRUE(budget.Take(0.1f)) << "the clock went back";
+    EXPECT_TRUE(budget.Take(0.1f));
+    EXPECT_TRUE(budget.Take(0.1f));
+    EXPECT_FALSE(budget.Take(0.1f));
 }
 
 TEST_F(KeeperLooks, ATextChangedAgainWithinItsBumpStartsAgainFromRest) {

@@ -1,7 +1,9 @@
 // The cube carousel: swiping, snapping, buying and choosing, and a stored choice out of range.
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "games/tumblor/Character.h"
 #include "games/tumblor/CharacterScroller.h"
@@ -49,9 +51,15 @@ TEST_F(Characters, TheSelectionReplacesTheMenuWithTheChosenCubeInTheMiddle) {
     EXPECT_TRUE(Shown("selectButon"));
     EXPECT_FALSE(Shown("priceText"));  // a free cube shows no price
     EXPECT_FALSE(Shown("priceImg"));
+    // The carousel's camera sees the cubes (on a layer another game names, it saw nothing),
+    // and the run's camera, covered by it, is off until it closes.
+    const int layer = Current().gameObject().layer();
+    EXPECT_NE(Scroller().characterScrollerCamera->cullingMask() & engine::Layers::Mask(layer), 0u);
+    EXPECT_EQ(engine::Camera::main(), nullptr);
     Press("CharacterSelectionUI/CloseCharacterSelectionScene");
     EXPECT_TRUE(Shown("MainCanvas"));
     EXPECT_FALSE(Shown("CharacterSelectionUI"));
+    EXPECT_NE(engine::Camera::main(), nullptr);
 }
 
 TEST_F(Characters, ASwipeSnapsTheNextCubeToTheMiddleAndBuyingItTakesItsPrice) {
