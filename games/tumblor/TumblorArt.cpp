@@ -242,7 +242,7 @@ art::Picture Column() {
 }
 
 art::Picture Bar() {
-    Canvas2D c(135, 225);
+    Canvas2D c(136, 226);
     StoneBlock(c, {10, 8, 115, 205}, 26);
     c.FillCircle({67, 110}, 18, Hex(0x47405f, 0.5f));
     c.FillCircle({62, 104}, 6, Hex(0xffffff, 0.35f));
@@ -250,7 +250,7 @@ art::Picture Bar() {
 }
 
 art::Picture FloatStone() {
-    Canvas2D c(165, 165);
+    Canvas2D c(166, 166);
     const Point o{82, 82};
     c.FillCircle(o, 80, Paint::Radial(o, 80, Hex(0xc7a8ff, 0.5f), Hex(0xc7a8ff, 0)));
     const Point rock[] = {{30, 70},   {60, 30},  {110, 34}, {138, 72},
@@ -263,7 +263,7 @@ art::Picture FloatStone() {
 }
 
 art::Picture Chain() {
-    Canvas2D c(45, 1350);
+    Canvas2D c(46, 1350);
     for (int i = 0; i < 34; ++i) {
         const float y = 1330 - 40.0f * static_cast<float>(i);
         if (i % 2)
@@ -275,7 +275,7 @@ art::Picture Chain() {
 }
 
 art::Picture Coin() {
-    return art::ui::Coin(75);
+    return art::ui::Coin(76);
 }
 
 // A round badge with a coloured face.
@@ -337,7 +337,7 @@ art::Picture PowerCoin() {
 }
 
 art::Picture FxSuper() {
-    Canvas2D c(225, 225);
+    Canvas2D c(226, 226);
     const Point o{112, 112};
     c.FillRing(o, 100, 60, Paint::Radial(o, 100, Hex(0xffd23d, 0.0f), Hex(0xff8a1f, 0.7f)));
     for (int i = 0; i < 10; ++i) {
@@ -348,7 +348,7 @@ art::Picture FxSuper() {
 }
 
 art::Picture FxSlow() {
-    Canvas2D c(195, 195);
+    Canvas2D c(196, 196);
     const Point o{97, 97};
     c.StrokeCircle(o, 84, 8, Hex(0x9ed2ff, 0.8f));
     for (int i = 0; i < 12; ++i) {
@@ -380,7 +380,7 @@ art::Picture FxMagnet() {
 }
 
 art::Picture FxCoin() {
-    Canvas2D c(195, 195);
+    Canvas2D c(196, 196);
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 45 * kPi / 180;
         const Point p{97 + 78 * std::cos(a), 97 + 78 * std::sin(a)};

@@ -46,6 +46,14 @@ engine::SpriteRenderer& Look(GameObject& o, std::string sprite, Vector2 size, in
     return r;
 }
 
+// The size a picture of `w` × `h` canvas pixels is shown at to be copied as painted: its canvas
+// even, so that at half scale it is whole output pixels; a picture shown half a pixel off its
+// painted size goes through the software drawer's scaled copy.
+constexpr Vector2 Painted(int w, int h) {
+    return {static_cast<float>(w) / content::kCanvasPixelsPerUnit,
+            static_cast<float>(h) / content::kCanvasPixelsPerUnit};
+}
+
 template <class T = engine::BoxCollider2D>
 T& Trigger(GameObject& o) {
     auto& c = o.AddComponent<T>();
@@ -63,7 +71,7 @@ Template Stone() {
     // The origin is the stone's foot: its top is 1 above it, the lip below sinks into the ground.
     return {"Stone", [](GameObject& o) {
                 o.setTag("Obstacle");
-                Look(o, "dash/stone", {1.05f, 1.25f}, kPieceOrder, {0.5f, 0.2f});
+                Look(o, "dash/stone", Painted(158, 188), kPieceOrder, {0.5f, 0.2f});
                 Box(o, {0.9f, 0.9f}, {0, 0.5f});
                 o.AddComponent<Tumblor::ObstacleController>();
             }};
@@ -72,7 +80,7 @@ Template Stone() {
 Template Column() {
     return {"StoneColumn", [](GameObject& o) {
                 o.setTag("Obstacle");
-                Look(o, "dash/column", {1.0f, 4.25f}, kPieceOrder, {0.5f, 0.25f / 4.25f});
+                Look(o, "dash/column", Painted(150, 638), kPieceOrder, {0.5f, 0.25f / 4.25f});
                 Box(o, {0.85f, 3.9f}, {0, 2.0f});
                 o.AddComponent<Tumblor::ObstacleController>();
             }};
@@ -83,7 +91,7 @@ Template BarGroup() {
                 for (int i = 0; i < 3; ++i) {
                     GameObject& bar = o.CreateChild("Bar");
                     bar.setTag("Obstacle");
-                    Look(bar, "dash/bar", {0.9f, 1.5f}, kPieceOrder);
+                    Look(bar, "dash/bar", Painted(136, 226), kPieceOrder);
                     Box(bar, {0.8f, 1.4f});
                     bar.AddComponent<Tumblor::StoneBarController>();
                 }
@@ -94,7 +102,7 @@ Template BarGroup() {
 Template FloatStone() {
     return {"FloatStone", [](GameObject& o) {
                 o.setTag("Obstacle");
-                Look(o, "dash/float_stone", {1.1f, 1.1f}, kPieceOrder);
+                Look(o, "dash/float_stone", Painted(166, 166), kPieceOrder);
                 Box(o, {0.85f, 0.85f});
                 o.AddComponent<Tumblor::FloatStoneController>();
             }};
@@ -104,7 +112,7 @@ Template Chain() {
     // No tag and no collider: it only hangs. The obstacle component takes it back to the pool
     // behind the cube, as it does the stone it hangs from.
     return {"Chain", [](GameObject& o) {
-                Look(o, "dash/chain", {0.3f, 9}, kChainOrder, {0.5f, 0});
+                Look(o, "dash/chain", Painted(46, 1350), kChainOrder, {0.5f, 0});
                 o.AddComponent<Tumblor::ObstacleController>();
             }};
 }
@@ -112,7 +120,7 @@ Template Chain() {
 Template Coin() {
     return {"Diamond", [](GameObject& o) {
                 o.setTag("Diamond");
-                Look(o, "dash/coin", {0.5f, 0.5f}, kCollectOrder);
+                Look(o, "dash/coin", Painted(76, 76), kCollectOrder);
                 Trigger<engine::CircleCollider2D>(o).setRadius(0.25f);
                 o.AddComponent<Tumblor::CoinController>();
             }};
@@ -122,7 +130,7 @@ template <class T>
 Template Power(const char* type, const char* sprite, float duration) {
     return {type, [sprite, duration](GameObject& o) {
                 o.setTag("PowerUp");
-                Look(o, sprite, {0.75f, 0.75f}, kCollectOrder);
+                Look(o, sprite, Painted(112, 112), kCollectOrder);
                 Trigger<engine::CircleCollider2D>(o).setRadius(0.36f);
                 o.AddComponent<T>().Duration = duration;
             }};
@@ -234,12 +242,12 @@ std::vector<Template> PoolTemplates() {
          }},
         {"SuperEfx",
          [] {
-             return Effect("SuperEfx", "dash/fx_super", {1.5f, 1.5f}, {0, -0.5f});
+             return Effect("SuperEfx", "dash/fx_super", Painted(226, 226), {0, -0.5f});
          }},
         {"SuctionArea", Suction},
         {"SlowEfx",
          [] {
-             return Effect("SlowEfx", "dash/fx_slow", {1.3f, 1.3f}, {0, -0.5f});
+             return Effect("SlowEfx", "dash/fx_slow", Painted(196, 196), {0, -0.5f});
          }},
         {"GlassesLine",
          [] {
@@ -247,7 +255,7 @@ std::vector<Template> PoolTemplates() {
          }},
         {"CoinPowerEfx",
          [] {
-             return Effect("CoinPowerEfx", "dash/fx_coin", {1.3f, 1.3f}, {0, -0.5f});
+             return Effect("CoinPowerEfx", "dash/fx_coin", Painted(196, 196), {0, -0.5f});
          }},
         {"LongSheet", [] { return Sheet("LongSheet", true); }},
         {"ShortSheet", [] { return Sheet("ShortSheet", false); }},
