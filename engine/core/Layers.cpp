@@ -1,5 +1,7 @@
 #include "engine/core/Layers.h"
 
+#include "engine/core/Log.h"
+
 #include <array>
 
 namespace engine {
@@ -18,7 +20,16 @@ static std::array<std::string, 32>& Names() {
 }
 
 void Layers::Define(int layer, std::string name) {
-    if (layer >= 0 && layer < 32) Names()[static_cast<size_t>(layer)] = std::move(name);
+    if (layer < 0 || layer >= 32) {
+        log::Error("layer {} does not exist (0 to 31); '{}' names none", layer, name);
+        return;
+    }
+    std::string& slot = Names()[static_cast<size_t>(layer)];
+    // The names are the app's, shared by every game: two games naming one number would each
+    // find the other's objects by name.
+    if (!slot.empty() && slot != name)
+        log::Error("layer {} is named '{}' already; '{}' takes it over", layer, slot, name);
+    slot = std::move(name);
 }
 
 int Layers::NameToLayer(std::string_view name) {

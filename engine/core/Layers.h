@@ -13,7 +13,8 @@ struct Layers {
     static constexpr int kUI = 5;
     static constexpr uint32_t kAll = 0xffffffffu;
 
-    // Gives a layer number a name (games name their own layers in their scene setup).
+    // Gives a layer number a name (games name their own layers in their scene setup). The names
+    // are the app's: renaming a named layer, or naming one past 31, is logged as an error.
     static void Define(int layer, std::string name);
     static int NameToLayer(std::string_view name);  // -1 when no layer has that name
     static std::string LayerToName(int layer);

@@ -45,13 +45,13 @@ inline constexpr float kAvoidanceRange = 3;
 // ahead, a few times a second.
 inline constexpr float kBroadphaseLookahead = 1;
 
-// ---- layers
-inline constexpr int kGroundLayer = 8;
-inline constexpr int kBuildingLayer = 9;
-inline constexpr int kFreeLayer = 10;        // free followers
-inline constexpr int kLeaderLayer = 11;      // leaders and the player
-inline constexpr int kScanLayer = 12;        // the leaders' scan spheres
-inline constexpr int kFirstGroupLayer = 13;  // group k's followers: 13 + k
+// ---- layers (9 to 23: the app's layer names are shared, and other games name 8 and 24 on)
+inline constexpr int kGroundLayer = 9;
+inline constexpr int kBuildingLayer = 10;
+inline constexpr int kFreeLayer = 11;        // free followers
+inline constexpr int kLeaderLayer = 12;      // leaders and the player
+inline constexpr int kScanLayer = 13;        // the leaders' scan spheres
+inline constexpr int kFirstGroupLayer = 14;  // group k's followers: 14 + k
 
 // ---- the groups: scene names and looks (the eleventh colour is the fill look)
 struct GroupLook {

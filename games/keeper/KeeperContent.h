@@ -36,12 +36,13 @@ inline constexpr engine::Vector3 kStarReturn{2.15f, 4.45f, 0};
 
 // Physics layers. Triggers that only obstacles should reach (the character's, the stack zone,
 // the walls) sit on kSensorLayer, which the keeper never meets; stars meet only the keeper.
-inline constexpr int kObstacleLayer = 20;
-inline constexpr int kKeeperLayer = 21;
-inline constexpr int kSensorLayer = 22;
-inline constexpr int kStarLayer = 23;
+// 24 to 28: the app's layer names are shared, and the crowd game names those below.
+inline constexpr int kObstacleLayer = 24;
+inline constexpr int kKeeperLayer = 25;
+inline constexpr int kSensorLayer = 26;
+inline constexpr int kStarLayer = 27;
 // The shop's items: seen only by the shop camera.
-inline constexpr int kShopLayer = 24;
+inline constexpr int kShopLayer = 28;
 // Names the layers and sets which of them meet (process-wide, idempotent).
 void SetUpLayers();
 

@@ -1,5 +1,10 @@
 // A game is a folder with a CMakeLists.txt under games/: each one is built and linked into the
-// app, with no list to forget to extend.
+// app, with no list to forget to extend, and the games registered together share the app's
+// tables without overwriting one another.
+#include "app/AllScenes.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,4 +38,18 @@ TEST(GamesBuilt, TheAppLinksTheLibraryOfEveryGameFolder) {
                "cmake to run again)";
     }
     EXPECT_GT(folders, 0) << "no game folder under " << games;
+}
+
+// Layer names are the app's: a game that found its layer by name found another game's objects
+// once a later game had named the same number. Games name theirs when they register or when
+// their scenes are built, so every scene is built once.
+TEST(GamesBuilt, NoTwoGamesNameOneLayer) {
+    engine::log::Capture log;
+    engine::RuntimeOptions options;
+    options.registerScenes = arcade::RegisterAllScenes;
+    engine::Runtime runtime(options);
+    for (const std::string& scene : runtime.engine().sceneNames())
+        runtime.engine().LoadSceneNow(scene);
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("takes it over"), std::string::npos) << line;
 }
