@@ -3,8 +3,10 @@
 #include "engine/sdl/draw/Primitives.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace engine::draw {
 namespace {
@@ -73,6 +75,42 @@ bool UprightPair(const SDL_Vertex* t, const SDL_Vertex* u) {
 int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
     const int64_t q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// A depth as an unsigned key that sorts far to near: the float's bits, negatives turned over so
+// the order of the keys is the order of the numbers, then all turned over. −0 is 0 (the two are
+// equal depths), and a depth that is no number (a broken transform) counts as nearest.
+uint32_t FarFirstKey(float depth) {
+    if (std::isnan(depth)) depth = -INFINITY;
+    if (depth == 0) depth = 0;
+    const auto bits = std::bit_cast<uint32_t>(depth);
+    const uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return ~ascending;
+}
+
+// Sorts by key, equal keys in their order (a stable sort). A byte at a time from the lowest (a
+// radix sort): a crowd's thousands of triangles go in four passes over them instead of a
+// comparison sort's dozen or so, and a byte all keys share is skipped.
+template <class Item>
+void SortByKey(std::vector<Item>& items, std::vector<Item>& scratch) {
+    constexpr size_t kFew = 64;  // fewer than this sort faster by comparing
+    if (items.size() < kFew) {
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.key < b.key; });
+        return;
+    }
+    scratch.resize(items.size());
+    std::array<std::array<uint32_t, 256>, 4> counts{};
+    for (const Item& item : items)
+        for (int b = 0; b < 4; ++b) ++counts[b][item.key >> (8 * b) & 0xff];
+    for (int b = 0; b < 4; ++b) {
+        std::array<uint32_t, 256>& count = counts[b];
+        if (count[items.front().key >> (8 * b) & 0xff] == items.size()) continue;
+        uint32_t at = 0;
+        for (uint32_t& c : count) at += std::exchange(c, at);
+        for (const Item& item : items) scratch[count[item.key >> (8 * b) & 0xff]++] = item;
+        items.swap(scratch);
+    }
 }
 
 // How far past a whole output pixel a row's edges are put, so SDL's truncation of the scaled
@@ -168,15 +206,10 @@ void MeshPainter::Emit(const std::array<Corner, 3>& corners, const Surface& surf
 void MeshPainter::EndGroup() {
     // Sorted as depths and places, then moved once: a triangle is too big to move about as
     // often as a sort does. Equal depths keep their order of adding, as in a stable sort.
-    // A depth that is no number (a broken transform) would break the sort's order: nearest.
     order_.clear();
-    for (size_t i = groupStart_; i < triangles_.size(); ++i) {
-        const float depth = triangles_[i].depth;
-        order_.push_back({std::isnan(depth) ? -INFINITY : depth, static_cast<uint32_t>(i)});
-    }
-    std::sort(order_.begin(), order_.end(), [](const DepthAt& a, const DepthAt& b) {
-        return a.depth > b.depth || (a.depth == b.depth && a.at < b.at);
-    });
+    for (size_t i = groupStart_; i < triangles_.size(); ++i)
+        order_.push_back({FarFirstKey(triangles_[i].depth), static_cast<uint32_t>(i)});
+    SortByKey(order_, scratch_);
     sorted_.clear();
     for (const DepthAt& d : order_) sorted_.push_back(triangles_[d.at]);
     std::copy(sorted_.begin(), sorted_.end(), triangles_.begin() + static_cast<long>(groupStart_));

@@ -87,10 +87,10 @@ private:
 
     std::vector<Triangle> triangles_;
     struct DepthAt {
-        float depth;
-        uint32_t at;  // in triangles_
+        uint32_t key;  // the depth, as an unsigned key that sorts far to near
+        uint32_t at;   // in triangles_
     };
-    std::vector<DepthAt> order_;             // EndGroup's sort
+    std::vector<DepthAt> order_, scratch_;   // EndGroup's sort
     std::vector<Triangle> sorted_;           // and the group in its new order
     std::vector<art::PictureRef> pictures_;  // held until the flush for the triangles' pictures
     size_t groupStart_ = 0;                  // where the group being added begins in triangles_

@@ -71,13 +71,22 @@ TriangleRows::TriangleRows(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_F
     const int64_t top = std::max<int64_t>(std::min({d0.y, d1.y, d2.y}) / 2, bounds.y);
     const int64_t bottom = std::min<int64_t>(std::max({d0.y, d1.y, d2.y}) / 2, bounds.y + bounds.h);
     if (left >= right || top >= bottom) return;
-    edges_[0] = {d1, d2, sign, TopLeft(d1, d2, clockwise) ? 0 : -1, top};
-    edges_[1] = {d2, d0, sign, TopLeft(d2, d0, clockwise) ? 0 : -1, top};
-    edges_[2] = {d0, d1, sign, TopLeft(d0, d1, clockwise) ? 0 : -1, top};
+    corners_[0] = d0;
+    corners_[1] = d1;
+    corners_[2] = d2;
+    sign_ = sign;
     y_ = top;
     bottom_ = bottom;
     left_ = left;
     right_ = right;
+}
+
+void TriangleRows::SetUpEdges() {
+    const Fixed &d0 = corners_[0], &d1 = corners_[1], &d2 = corners_[2];
+    const bool clockwise = sign_ > 0;
+    edges_[0] = {d1, d2, sign_, TopLeft(d1, d2, clockwise) ? 0 : -1, y_};
+    edges_[1] = {d2, d0, sign_, TopLeft(d2, d0, clockwise) ? 0 : -1, y_};
+    edges_[2] = {d0, d1, sign_, TopLeft(d0, d1, clockwise) ? 0 : -1, y_};
 }
 
 }  // namespace engine::draw

@@ -18,8 +18,8 @@ struct PixelSpan {
     int y, x0, x1;
 };
 
-// The pixels of one triangle, row by row, top row first. Its box is known before any row is
-// worked out, so a triangle whose box is hidden costs no more than its set-up.
+// The pixels of one triangle, row by row, top row first. Its box is known before its edges are
+// set up (six divisions), so a triangle whose box is hidden costs no more than its corners.
 class TriangleRows {
 public:
     // The triangle a, b, c (SDL's logical coordinates, `sx` and `sy` output pixels per unit)
@@ -35,8 +35,10 @@ public:
     int right() const { return static_cast<int>(right_); }
 
     // The rows that have pixels appended to `spans`, in one tight loop (acting on each row as
-    // it comes leaves too few registers for the three edges' steps).
+    // it comes leaves too few registers for the three edges' steps). Once only: the rows are
+    // walked through.
     void AppendTo(std::vector<PixelSpan>& spans) {
+        if (y_ < bottom_) SetUpEdges();
         for (; y_ < bottom_; ++y_) {
             int64_t lo = left_, hi = right_ - 1;  // columns, both ends in
             for (EdgeBound& e : edges_) {
@@ -92,6 +94,10 @@ private:
         int64_t divisor_ = 1, q_ = 0, r_ = 0, dq_ = 0, dr_ = 0;  // else floor(c / |s|), its step
     };
 
+    void SetUpEdges();
+
+    Fixed corners_[3] = {};
+    int64_t sign_ = 1;  // 1 when the corners go clockwise on the output, else −1
     EdgeBound edges_[3];
     int64_t y_ = 0, bottom_ = 0, left_ = 0, right_ = 0;
 };
