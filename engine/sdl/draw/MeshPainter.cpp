@@ -1,6 +1,7 @@
 #include "engine/sdl/draw/MeshPainter.h"
 
 #include "engine/sdl/draw/Primitives.h"
+#include "engine/sdl/draw/TriangleTexels.h"
 
 #include <algorithm>
 #include <bit>
@@ -70,11 +71,6 @@ bool UprightPair(const SDL_Vertex* t, const SDL_Vertex* u) {
         }
     }
     return x2 != x && y2 != y;
-}
-
-int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
-    const int64_t q = n / d;
-    return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
 // A depth as an unsigned key that sorts far to near: the float's bits, negatives turned over so
@@ -228,9 +224,9 @@ void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen,
     const std::optional<SDL_Rect> direct =
         software && PicturesHeld() ? target.DrawableArea(renderer) : std::nullopt;
     if (direct) {
-        FindVisiblePixels(*direct, true);
         // What SDL has queued lies under the meshes.
         SDL_RenderFlush(renderer);
+        FindVisiblePixels(*direct, target);
         WriteVisible(target);
         triangles_.clear();
         pictures_.clear();
@@ -241,7 +237,7 @@ void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen,
         // The game area in output pixels; SDL clips to the camera's rect within it.
         FindVisiblePixels({0, 0, static_cast<int>(std::ceil(screen.width() * sx_)),
                            static_cast<int>(std::ceil(screen.height() * sy_))},
-                          false);
+                          {});
     }
     for (size_t first = 0; first < triangles_.size();) {
         const Triangle& head = triangles_[first];
@@ -291,95 +287,21 @@ void MeshPainter::WriteVisible(const SurfacePixels& target) const {
     }
 }
 
-// SDL's mapping, in its integers: corners truncated to output pixels (doubled, so pixel centres
-// are whole), texel corners truncated to texels and those at the far edge of the triangle's
-// texel box pulled in by one; at each pixel centre the texel is the barycentric blend of the
-// texel corners by the unbiased edge functions, truncated.
 void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
                              std::span<const SDL_Rect> rects) const {
-    const art::Picture& p = *t.picture;
-    if (p.empty()) return;
-    std::array<int64_t, 3> x, y, u, v;
-    for (int k = 0; k < 3; ++k) {
-        x[k] = static_cast<int64_t>(static_cast<int>(t.v[k].position.x * sx_)) * 2;
-        y[k] = static_cast<int64_t>(static_cast<int>(t.v[k].position.y * sy_)) * 2;
-        u[k] = static_cast<int>(t.v[k].tex_coord.x * static_cast<float>(p.width));
-        v[k] = static_cast<int>(t.v[k].tex_coord.y * static_cast<float>(p.height));
-    }
-    for (std::array<int64_t, 3>* texel : {&u, &v}) {
-        const auto [lo, hi] = std::minmax_element(texel->begin(), texel->end());
-        const int64_t low = *lo, high = *hi;
-        if (high > low)
-            for (int64_t& c : *texel)
-                if (c == high) --c;
-    }
-    // (b − a) × (p − a) at the centre of pixel (px, py), and its steps along a row and down.
-    auto edge = [&](int a, int b, int64_t px, int64_t py) {
-        return (x[b] - x[a]) * (py - y[a]) - (y[b] - y[a]) * (px - x[a]);
-    };
-    int64_t area = edge(0, 1, x[2], y[2]);
-    if (area == 0) return;
-    const int64_t sign = area > 0 ? 1 : -1;
-    area *= sign;
-    const int64_t step0 = -sign * 2 * (y[2] - y[1]), step1 = -sign * 2 * (y[0] - y[2]);
-    const int64_t su0 = u[0] - u[2], su1 = u[1] - u[2], sv0 = v[0] - v[2], sv1 = v[1] - v[2];
-    const int64_t u2 = u[2] * area, v2 = v[2] * area;
-    const SDL_Color c = t.v[0].color;
-    const uint32_t mod = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
-                         static_cast<uint32_t>(c.g) << 8 | c.b;
-    const int lastU = p.width - 1, lastV = p.height - 1;
-    // A texel coordinate along a row: n / area, n growing by a constant from pixel to pixel, so
-    // its floor and remainder are stepped without dividing. The floor differs from SDL's
-    // truncation only below zero, which both clamp to the first texel.
-    struct Stepper {
-        int64_t q, r, dq, dr, divisor;
-        Stepper(int64_t n, int64_t dn, int64_t d) : divisor(d) {
-            q = FloorDiv(n, d);
-            r = n - q * d;
-            dq = FloorDiv(dn, d);
-            dr = dn - dq * d;
-        }
-        // The same steps from n.
-        Stepper At(int64_t n) const {
-            Stepper s = *this;
-            s.q = FloorDiv(n, divisor);
-            s.r = n - s.q * divisor;
-            return s;
-        }
-        void Next() {
-            q += dq;
-            r += dr;
-            const int64_t carry = r >= divisor ? 1 : 0;
-            r -= carry * divisor;
-            q += carry;
-        }
-    };
-    const int64_t du = step0 * su0 + step1 * su1, dv = step0 * sv0 + step1 * sv1;
-    // The steps along a row are the triangle's; only where a row starts is divided out. The
-    // triangle's set-up is shared by all its rects: a ball's rects are mostly a row each.
-    const Stepper stepU(0, du, area), stepV(0, dv, area);
-    for (const SDL_Rect& r : rects) {
-        for (int py = r.y; py < r.y + r.h; ++py) {
-            uint32_t* row = target.Row(py);
-            const int64_t cx = 2 * static_cast<int64_t>(r.x) + 1;
-            const int64_t cy = 2 * static_cast<int64_t>(py) + 1;
-            const int64_t w0 = sign * edge(1, 2, cx, cy), w1 = sign * edge(2, 0, cx, cy);
-            Stepper tu = stepU.At(w0 * su0 + w1 * su1 + u2);
-            Stepper tv = stepV.At(w0 * sv0 + w1 * sv1 + v2);
-            for (int px = r.x; px < r.x + r.w; ++px, tu.Next(), tv.Next()) {
-                const int64_t cu = std::clamp<int64_t>(tu.q, 0, lastU);
-                const int64_t cv = std::clamp<int64_t>(tv.q, 0, lastV);
-                const uint32_t texel =
-                    p.pixels[static_cast<size_t>(cv) * static_cast<size_t>(p.width) +
-                             static_cast<size_t>(cu)];
-                row[px] = SurfacePixels::BlendTexel(row[px], texel, mod);
-            }
-        }
-    }
+    const TriangleTexels texels(t.v, sx_, sy_, *t.picture, t.v[0].color);
+    if (texels.empty()) return;
+    for (const SDL_Rect& r : rects)
+        for (int y = r.y; y < r.y + r.h; ++y) texels.Blend(target.Row(y), y, r.x, r.x + r.w);
 }
 
-void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns) {
+void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, const SurfacePixels& target) {
+    const bool writing = !target.empty();
     coverage_.Reset(bounds.y + bounds.h, bounds.x + bounds.w);
+    // Written directly, an opaque triangle's pixel is written as soon as it is found, unless a
+    // nearer triangle that lets it show through lies over it: then it must be written before
+    // that one, far to near, with the rest.
+    bool throughSeen = false;
     visible_.clear();
     visibleOf_.assign(triangles_.size(), {});
     for (size_t i = triangles_.size(); i-- > 0;) {
@@ -391,7 +313,7 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns) {
         spans_.clear();
         rows.AppendTo(spans_);
         Visible& out = visibleOf_[i];
-        if (t.texture && !textureRuns) {
+        if (t.texture && !writing) {
             // Drawn whole by SDL, so only whether anything of it shows.
             out.count = std::any_of(spans_.begin(), spans_.end(), [&](const PixelSpan& s) {
                 return !coverage_.Covered(s.y, s.x0, s.x1);
@@ -399,21 +321,46 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns) {
             continue;
         }
         out.first = static_cast<uint32_t>(visible_.size());
-        // A textured triangle's pixels are its rows only when written directly: SDL copies an
-        // upright pair of them as a rectangle.
-        const bool claim = t.hides && (textureRuns || !t.texture);
-        for (const PixelSpan& s : spans_) {
-            coverage_.Uncovered(s.y, s.x0, s.x1, claim, [&](int x0, int x1) {
-                // A run straight under the same run of the row above lengthens it.
-                if (visible_.size() > out.first) {
-                    SDL_Rect& last = visible_.back();
-                    if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == s.y) {
-                        ++last.h;
-                        return;
-                    }
+        auto keep = [&](int y, int x0, int x1) {
+            // A run straight under the same run of the row above lengthens it.
+            if (visible_.size() > out.first) {
+                SDL_Rect& last = visible_.back();
+                if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y) {
+                    ++last.h;
+                    return;
                 }
-                visible_.push_back({x0, s.y, x1 - x0, 1});
-            });
+            }
+            visible_.push_back({x0, y, x1 - x0, 1});
+        };
+        if (writing && t.hides) {
+            const SDL_Color c = t.v[0].color;
+            const uint32_t argb = static_cast<uint32_t>(c.a) << 24 |
+                                  static_cast<uint32_t>(c.r) << 16 |
+                                  static_cast<uint32_t>(c.g) << 8 | c.b;
+            std::optional<TriangleTexels> texels;  // set up at its first pixel found
+            for (const PixelSpan& s : spans_) {
+                coverage_.Uncovered(s.y, s.x0, s.x1, true, [&](int x0, int x1) {
+                    if (throughSeen && !seeThrough_.Free(s.y, x0, x1)) return keep(s.y, x0, x1);
+                    uint32_t* row = target.Row(s.y);
+                    if (!t.texture) return std::fill(row + x0, row + x1, argb);
+                    if (!texels) texels.emplace(t.v, sx_, sy_, *t.picture, c);
+                    texels->Blend(row, s.y, x0, x1);
+                });
+            }
+        } else {
+            // A textured triangle's pixels are its rows only when written directly: SDL copies
+            // an upright pair of them as a rectangle.
+            const bool claim = t.hides && (writing || !t.texture);
+            if (writing && !throughSeen) {
+                throughSeen = true;
+                seeThrough_.Reset(bounds.y + bounds.h, bounds.x + bounds.w);
+            }
+            for (const PixelSpan& s : spans_) {
+                coverage_.Uncovered(s.y, s.x0, s.x1, claim, [&](int x0, int x1) {
+                    keep(s.y, x0, x1);
+                    if (writing) seeThrough_.Cover(s.y, x0, x1);
+                });
+            }
         }
         out.count = static_cast<uint32_t>(visible_.size()) - out.first;
     }

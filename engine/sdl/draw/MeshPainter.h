@@ -67,12 +67,15 @@ private:
     void Emit(const std::array<Corner, 3>& corners, const Surface& surface, const CameraView& view,
               const ScreenSpace& screen);
     // The software renderer's way: near to far, every triangle is cut down to the pixels that
-    // nothing nearer and opaque covers, then far to near those are filled. With `textureRuns`
-    // a textured triangle's runs are kept too, else only whether any pixel is left.
-    void FindVisiblePixels(const SDL_Rect& bounds, bool textureRuns);
+    // nothing nearer and opaque covers, then far to near those are filled. With a `target` to
+    // write into, a textured triangle's runs are kept too (else only whether any pixel is
+    // left), and the pixels of opaque ones that nothing nearer shows through are written there
+    // at once (what SDL queued must be flushed first).
+    void FindVisiblePixels(const SDL_Rect& bounds, const SurfacePixels& target);
     // True when every textured triangle's picture is at hand, so all can be written directly.
     bool PicturesHeld() const;
-    // Every queued triangle's visible pixels written into `target`, far to near.
+    // Every queued triangle's visible pixels FindVisiblePixels left, written into `target`,
+    // far to near.
     void WriteVisible(const SurfacePixels& target) const;
     // The visible rects of the textured triangle t, its picture mapped as SDL maps it.
     void MapTexture(const SurfacePixels& target, const Triangle& t,
@@ -107,6 +110,7 @@ private:
     std::vector<SDL_Rect> visible_;
     std::vector<PixelSpan> spans_;  // one triangle's rows
     RowCoverage coverage_;
+    RowCoverage seeThrough_;        // written directly: the pixels a blended triangle shows in
     std::vector<SDL_FRect> rects_;  // one fill call's rects, as SDL's screen takes them
 };
 

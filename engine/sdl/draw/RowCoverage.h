@@ -50,6 +50,17 @@ public:
         if (claim) Set(row, x0, x1);
     }
 
+    // True when no pixel of [x0, x1) in row y is covered (pixels outside Reset's count as free).
+    bool Free(int y, int x0, int x1) const {
+        if (!Clamp(y, x0, x1)) return true;
+        return NextCovered(Row(y), x0, x1) >= x1;
+    }
+
+    // Covers [x0, x1) in row y.
+    void Cover(int y, int x0, int x1) {
+        if (Clamp(y, x0, x1)) Set(Row(y), x0, x1);
+    }
+
     // True when every pixel of [x0, x1) in row y is covered (pixels outside Reset's count as
     // covered).
     bool Covered(int y, int x0, int x1) const {

@@ -1,0 +1,96 @@
+#include "engine/sdl/draw/TriangleTexels.h"
+
+#include "engine/sdl/draw/SurfacePixels.h"
+
+#include <algorithm>
+
+namespace engine::draw {
+namespace {
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    const int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+}  // namespace
+
+// SDL's mapping, in its integers: corners truncated to output pixels (doubled, so pixel centres
+// are whole), texel corners truncated to texels and those at the far edge of the triangle's
+// texel box pulled in by one; at each pixel centre the texel is the barycentric blend of the
+// texel corners by the unbiased edge functions, truncated.
+TriangleTexels::TriangleTexels(const std::array<SDL_Vertex, 3>& v, float sx, float sy,
+                               const art::Picture& picture, SDL_Color tint)
+    : picture_(&picture) {
+    if (picture.empty()) return;
+    std::array<int64_t, 3> u, t;
+    for (int k = 0; k < 3; ++k) {
+        x_[k] = static_cast<int64_t>(static_cast<int>(v[k].position.x * sx)) * 2;
+        y_[k] = static_cast<int64_t>(static_cast<int>(v[k].position.y * sy)) * 2;
+        u[k] = static_cast<int>(v[k].tex_coord.x * static_cast<float>(picture.width));
+        t[k] = static_cast<int>(v[k].tex_coord.y * static_cast<float>(picture.height));
+    }
+    for (std::array<int64_t, 3>* texel : {&u, &t}) {
+        const auto [lo, hi] = std::minmax_element(texel->begin(), texel->end());
+        const int64_t low = *lo, high = *hi;
+        if (high > low)
+            for (int64_t& c : *texel)
+                if (c == high) --c;
+    }
+    int64_t area = (x_[1] - x_[0]) * (y_[2] - y_[0]) - (y_[1] - y_[0]) * (x_[2] - x_[0]);
+    if (area == 0) return;
+    sign_ = area > 0 ? 1 : -1;
+    area_ = area * sign_;
+    const int64_t step0 = -sign_ * 2 * (y_[2] - y_[1]), step1 = -sign_ * 2 * (y_[0] - y_[2]);
+    su0_ = u[0] - u[2];
+    su1_ = u[1] - u[2];
+    sv0_ = t[0] - t[2];
+    sv1_ = t[1] - t[2];
+    u2_ = u[2] * area_;
+    v2_ = t[2] * area_;
+    // The steps along a row are the triangle's; only where a row starts is divided out.
+    auto step = [&](int64_t dn) {
+        const int64_t dq = FloorDiv(dn, area_);
+        return Step{dq, dn - dq * area_};
+    };
+    u_ = step(step0 * su0_ + step1 * su1_);
+    v_ = step(step0 * sv0_ + step1 * sv1_);
+    mod_ = static_cast<uint32_t>(tint.a) << 24 | static_cast<uint32_t>(tint.r) << 16 |
+           static_cast<uint32_t>(tint.g) << 8 | tint.b;
+}
+
+void TriangleTexels::Blend(uint32_t* row, int y, int x0, int x1) const {
+    if (empty() || x0 >= x1) return;
+    // (b − a) × (p − a) at the centre of the row's first pixel.
+    const int64_t cx = 2 * static_cast<int64_t>(x0) + 1, cy = 2 * static_cast<int64_t>(y) + 1;
+    auto edge = [&](int a, int b) {
+        return (x_[b] - x_[a]) * (cy - y_[a]) - (y_[b] - y_[a]) * (cx - x_[a]);
+    };
+    const int64_t w0 = sign_ * edge(1, 2), w1 = sign_ * edge(2, 0);
+    const int64_t nu = w0 * su0_ + w1 * su1_ + u2_, nv = w0 * sv0_ + w1 * sv1_ + v2_;
+    int64_t qu = FloorDiv(nu, area_), ru = nu - qu * area_;
+    int64_t qv = FloorDiv(nv, area_), rv = nv - qv * area_;
+    const art::Picture& p = *picture_;
+    const int64_t lastU = p.width - 1, lastV = p.height - 1;
+    const uint32_t* texels = p.pixels.data();
+    const auto width = static_cast<size_t>(p.width);
+    // The floor differs from SDL's truncation only below zero, which both clamp to the first
+    // texel. Without branches: whether a remainder carries is as good as random.
+    for (int px = x0; px < x1; ++px) {
+        const int64_t cu = std::clamp<int64_t>(qu, 0, lastU);
+        const int64_t cv = std::clamp<int64_t>(qv, 0, lastV);
+        const uint32_t texel = texels[static_cast<size_t>(cv) * width + static_cast<size_t>(cu)];
+        row[px] = SurfacePixels::BlendTexel(row[px], texel, mod_);
+        qu += u_.dq;
+        ru += u_.dr;
+        const int64_t carryU = ru >= area_ ? 1 : 0;
+        ru -= carryU * area_;
+        qu += carryU;
+        qv += v_.dq;
+        rv += v_.dr;
+        const int64_t carryV = rv >= area_ ? 1 : 0;
+        rv -= carryV * area_;
+        qv += carryV;
+    }
+}
+
+}  // namespace engine::draw

@@ -1,0 +1,44 @@
+// TriangleTexels: a picture mapped onto one triangle as SDL 2's software renderer maps it, set
+// up once and then written a row at a time into the surface, so the mesh painter can write a
+// textured triangle's visible pixels wherever it finds them.
+#pragma once
+
+#include "engine/art/Picture.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+
+namespace engine::draw {
+
+class TriangleTexels {
+public:
+    // The triangle `v` (SDL's logical coordinates, `sx` and `sy` output pixels per unit) with
+    // `picture` on it, tinted and blended by `tint` as SDL's vertex colour does. The picture
+    // must outlive it.
+    TriangleTexels(const std::array<SDL_Vertex, 3>& v, float sx, float sy,
+                   const art::Picture& picture, SDL_Color tint);
+
+    // Nothing to map: the picture is empty or the triangle has no area.
+    bool empty() const { return area_ == 0; }
+
+    // Columns [x0, x1) of output row y (`row` its pixels) with the picture blended over them.
+    void Blend(uint32_t* row, int y, int x0, int x1) const;
+
+private:
+    // A texel coordinate along a row: n / area, n growing by a constant from pixel to pixel, so
+    // its floor and remainder are stepped without dividing.
+    struct Step {
+        int64_t dq, dr;  // the step's floor and remainder, in [0, area)
+    };
+
+    const art::Picture* picture_;
+    std::array<int64_t, 3> x_{}, y_{};  // corners in output pixels, doubled
+    int64_t area_ = 0, sign_ = 1;
+    int64_t su0_ = 0, su1_ = 0, sv0_ = 0, sv1_ = 0, u2_ = 0, v2_ = 0;
+    Step u_{}, v_{};
+    uint32_t mod_ = 0;  // the tint, 0xAARRGGBB
+};
+
+}  // namespace engine::draw
