@@ -289,7 +289,7 @@ void MeshPainter::WriteVisible(const SurfacePixels& target) const {
 
 void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
                              std::span<const SDL_Rect> rects) const {
-    const TriangleTexels texels(t.v, sx_, sy_, *t.picture, t.v[0].color);
+    TriangleTexels texels(t.v, sx_, sy_, *t.picture, t.v[0].color);
     if (texels.empty()) return;
     for (const SDL_Rect& r : rects)
         for (int y = r.y; y < r.y + r.h; ++y) texels.Blend(target.Row(y), y, r.x, r.x + r.w);

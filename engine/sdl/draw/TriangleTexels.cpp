@@ -54,42 +54,65 @@ TriangleTexels::TriangleTexels(const std::array<SDL_Vertex, 3>& v, float sx, flo
     };
     u_ = step(step0 * su0_ + step1 * su1_);
     v_ = step(step0 * sv0_ + step1 * sv1_);
+    const int64_t down0 = sign_ * 2 * (x_[2] - x_[1]), down1 = sign_ * 2 * (x_[0] - x_[2]);
+    uDown_ = step(down0 * su0_ + down1 * su1_);
+    vDown_ = step(down0 * sv0_ + down1 * sv1_);
     mod_ = static_cast<uint32_t>(tint.a) << 24 | static_cast<uint32_t>(tint.r) << 16 |
            static_cast<uint32_t>(tint.g) << 8 | tint.b;
 }
 
-void TriangleTexels::Blend(uint32_t* row, int y, int x0, int x1) const {
-    if (empty() || x0 >= x1) return;
-    // (b − a) × (p − a) at the centre of the row's first pixel.
-    const int64_t cx = 2 * static_cast<int64_t>(x0) + 1, cy = 2 * static_cast<int64_t>(y) + 1;
+TriangleTexels::Start TriangleTexels::StartAt(int x, int y) const {
+    // A ball's triangles are a few pixels a row: dividing out every row's start cost as much as
+    // its pixels.
+    constexpr int kFewSteps = 8;
+    const int across = x - last_.x;
+    if (started_ && (y == last_.y || y == last_.y + 1) && across >= -kFewSteps &&
+        across <= kFewSteps) {
+        Start s = last_;
+        if (y != s.y) {
+            s.u.Next(uDown_, area_);
+            s.v.Next(vDown_, area_);
+        }
+        for (; s.x < x; ++s.x) {
+            s.u.Next(u_, area_);
+            s.v.Next(v_, area_);
+        }
+        for (; s.x > x; --s.x) {
+            s.u.Back(u_, area_);
+            s.v.Back(v_, area_);
+        }
+        s.y = y;
+        return s;
+    }
+    // (b − a) × (p − a) at the centre of the pixel.
+    const int64_t cx = 2 * static_cast<int64_t>(x) + 1, cy = 2 * static_cast<int64_t>(y) + 1;
     auto edge = [&](int a, int b) {
         return (x_[b] - x_[a]) * (cy - y_[a]) - (y_[b] - y_[a]) * (cx - x_[a]);
     };
     const int64_t w0 = sign_ * edge(1, 2), w1 = sign_ * edge(2, 0);
     const int64_t nu = w0 * su0_ + w1 * su1_ + u2_, nv = w0 * sv0_ + w1 * sv1_ + v2_;
-    int64_t qu = FloorDiv(nu, area_), ru = nu - qu * area_;
-    int64_t qv = FloorDiv(nv, area_), rv = nv - qv * area_;
+    const int64_t qu = FloorDiv(nu, area_), qv = FloorDiv(nv, area_);
+    return {x, y, {qu, nu - qu * area_}, {qv, nv - qv * area_}};
+}
+
+void TriangleTexels::Blend(uint32_t* row, int y, int x0, int x1) {
+    if (empty() || x0 >= x1) return;
+    last_ = StartAt(x0, y);
+    started_ = true;
+    Texel u = last_.u, v = last_.v;
     const art::Picture& p = *picture_;
     const int64_t lastU = p.width - 1, lastV = p.height - 1;
     const uint32_t* texels = p.pixels.data();
     const auto width = static_cast<size_t>(p.width);
     // The floor differs from SDL's truncation only below zero, which both clamp to the first
-    // texel. Without branches: whether a remainder carries is as good as random.
+    // texel.
     for (int px = x0; px < x1; ++px) {
-        const int64_t cu = std::clamp<int64_t>(qu, 0, lastU);
-        const int64_t cv = std::clamp<int64_t>(qv, 0, lastV);
+        const int64_t cu = std::clamp<int64_t>(u.q, 0, lastU);
+        const int64_t cv = std::clamp<int64_t>(v.q, 0, lastV);
         const uint32_t texel = texels[static_cast<size_t>(cv) * width + static_cast<size_t>(cu)];
         row[px] = SurfacePixels::BlendTexel(row[px], texel, mod_);
-        qu += u_.dq;
-        ru += u_.dr;
-        const int64_t carryU = ru >= area_ ? 1 : 0;
-        ru -= carryU * area_;
-        qu += carryU;
-        qv += v_.dq;
-        rv += v_.dr;
-        const int64_t carryV = rv >= area_ ? 1 : 0;
-        rv -= carryV * area_;
-        qv += carryV;
+        u.Next(u_, area_);
+        v.Next(v_, area_);
     }
 }
 

@@ -24,21 +24,50 @@ public:
     bool empty() const { return area_ == 0; }
 
     // Columns [x0, x1) of output row y (`row` its pixels) with the picture blended over them.
-    void Blend(uint32_t* row, int y, int x0, int x1) const;
+    // Fastest row after row from the top, as the painter finds them.
+    void Blend(uint32_t* row, int y, int x0, int x1);
 
 private:
-    // A texel coordinate along a row: n / area, n growing by a constant from pixel to pixel, so
-    // its floor and remainder are stepped without dividing.
+    // A texel coordinate: n / area, n growing by a constant from pixel to pixel and from row to
+    // row, so its floor and remainder are stepped without dividing.
     struct Step {
         int64_t dq, dr;  // the step's floor and remainder, in [0, area)
     };
+    struct Texel {
+        int64_t q, r;  // floor(n / area) and what is left, in [0, area)
+        void Next(const Step& s, int64_t area) {
+            // Without a branch: whether the remainder carries is as good as random.
+            q += s.dq;
+            r += s.dr;
+            const int64_t carry = r >= area ? 1 : 0;
+            r -= carry * area;
+            q += carry;
+        }
+        void Back(const Step& s, int64_t area) {
+            q -= s.dq;
+            r -= s.dr;
+            const int64_t borrow = r < 0 ? 1 : 0;
+            r += borrow * area;
+            q -= borrow;
+        }
+    };
+    // Where a row starts: (u, v) at the centre of pixel (x, y).
+    struct Start {
+        int x, y;
+        Texel u, v;
+    };
+    // The start at (x, y), from the last one when that is a few steps away, else divided out.
+    Start StartAt(int x, int y) const;
 
     const art::Picture* picture_;
     std::array<int64_t, 3> x_{}, y_{};  // corners in output pixels, doubled
     int64_t area_ = 0, sign_ = 1;
     int64_t su0_ = 0, su1_ = 0, sv0_ = 0, sv1_ = 0, u2_ = 0, v2_ = 0;
-    Step u_{}, v_{};
-    uint32_t mod_ = 0;  // the tint, 0xAARRGGBB
+    Step u_{}, v_{};          // a pixel to the right
+    Step uDown_{}, vDown_{};  // a row down
+    uint32_t mod_ = 0;        // the tint, 0xAARRGGBB
+    bool started_ = false;    // and last_ holds the last row's start
+    Start last_{};
 };
 
 }  // namespace engine::draw
