@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -83,12 +84,20 @@ void SurfacePixels::BlendCopiedRow(uint32_t* dst, const uint32_t* src, int n) {
     };
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Four opaque pixels are copied, four clear ones leave the row: most of a panel's
+        // picture is one or the other.
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero), solid = _mm_cmpeq_epi32(alpha, opaque);
+        const int clearBits = _mm_movemask_epi8(clear), solidBits = _mm_movemask_epi8(solid);
+        if (solidBits == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        if (clearBits == 0xffff) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i mixed =
             _mm_packus_epi16(mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                              mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-        const __m128i alpha = _mm_srli_epi32(s, 24);
-        const __m128i clear = _mm_cmpeq_epi32(alpha, zero), solid = _mm_cmpeq_epi32(alpha, opaque);
         const __m128i mixedOnly = _mm_andnot_si128(_mm_or_si128(clear, solid), mixed);
         const __m128i out =
             _mm_or_si128(mixedOnly, _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s)));
@@ -146,7 +155,29 @@ void SurfacePixels::Blend(int y, int x0, int x1, SDL_Color c) const {
                                            : std::array<uint8_t, 4>{alpha, r, g, b};
     auto* bytes = reinterpret_cast<uint8_t*>(Row(y) + x0);
     const size_t n = static_cast<size_t>(std::max(0, x1 - x0));
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time on 16-bit lanes: the compiler left the byte loop mostly scalar, and
+    // a dimmer over the whole screen is half a million pixels.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(inva));
+    uint32_t added = 0;
+    std::memcpy(&added, add.data(), sizeof added);
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(added));
+    auto scale = [&](__m128i lanes) {  // (s + 1 + (s >> 8)) >> 8 of s = inva · byte
+        const __m128i scaled = _mm_mullo_epi16(lanes, keep);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(scaled, one), _mm_srli_epi16(scaled, 8)),
+                              8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(bytes + 4 * i);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i scaled =
+            _mm_packus_epi16(scale(_mm_unpacklo_epi8(d, zero)), scale(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(at, _mm_add_epi8(scaled, colour));
+    }
+#endif
+    for (; i < n; ++i) {
         uint8_t* px = bytes + 4 * i;
         for (size_t k = 0; k < 4; ++k) {
             const uint32_t scaled = inva * px[k];

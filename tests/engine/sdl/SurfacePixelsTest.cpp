@@ -80,16 +80,21 @@ TEST(SurfacePixels, FillsAndBlendsAsSdlDoes) {
 TEST(SurfacePixels, BlendsAPictureAsSdlCopiesIt) {
     // One texel a pixel: a texture as large as the surface copied 1:1, tinted and blended; the
     // untinted copy (the first colour) goes through another of SDL's blitters, rounded
-    // otherwise, which BlendPicture follows.
+    // otherwise, which BlendPicture follows. Rows of opaque texels and of clear ones, whole or
+    // broken by a pixel of the other, lie above an alpha ramp.
     for (const SDL_Color tint : kColors) {
         SurfacePtr texels(
             SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
         auto* t = static_cast<uint32_t*>(texels->pixels);
         for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                t[y * kSide + x] =
-                    static_cast<uint32_t>(x) << 24 | static_cast<uint32_t>(255 - x) << 16 |
-                    static_cast<uint32_t>(x * 5 % 256) << 8 | static_cast<uint32_t>(y);
+            for (int x = 0; x < kSide; ++x) {
+                uint32_t alpha = static_cast<uint32_t>(x);
+                if (y < 64) alpha = (y % 2 == 1 && x % 37 == 5) ? 0 : 255;
+                if (y >= 64 && y < 128) alpha = (y % 2 == 1 && x % 37 == 5) ? 255 : 0;
+                t[y * kSide + x] = alpha << 24 | static_cast<uint32_t>(255 - x) << 16 |
+                                   static_cast<uint32_t>(x * 5 % 256) << 8 |
+                                   static_cast<uint32_t>(y);
+            }
         SurfacePtr ours = Filled(), sdl = Filled();
         const uint32_t mod = static_cast<uint32_t>(tint.a) << 24 |
                              static_cast<uint32_t>(tint.r) << 16 |
