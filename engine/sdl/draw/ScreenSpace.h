@@ -43,7 +43,11 @@ private:
 inline Uint8 Byte(float channel) {
     if (!(channel > 0)) return 0;
     if (channel >= 1) return 255;
-    return static_cast<Uint8>(std::lround(channel * 255.0f));
+    // std::lround, without its call into libm (a mesh's every face is shaded so): a positive
+    // value's fraction is exact in float.
+    const float v = channel * 255.0f;
+    const int whole = static_cast<int>(v);
+    return static_cast<Uint8>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
 inline SDL_Color ToSdl(const Color& c) {
