@@ -100,19 +100,23 @@ void TriangleTexels::Blend(uint32_t* row, int y, int x0, int x1) {
     last_ = StartAt(x0, y);
     started_ = true;
     Texel u = last_.u, v = last_.v;
+    // Everything the loop reads, in locals: written through `row`, members would be read
+    // again at every pixel.
     const art::Picture& p = *picture_;
-    const int64_t lastU = p.width - 1, lastV = p.height - 1;
+    const int64_t lastU = p.width - 1, lastV = p.height - 1, area = area_;
     const uint32_t* texels = p.pixels.data();
     const auto width = static_cast<size_t>(p.width);
+    const Step stepU = u_, stepV = v_;
+    const uint32_t mod = mod_;
     // The floor differs from SDL's truncation only below zero, which both clamp to the first
     // texel.
     for (int px = x0; px < x1; ++px) {
         const int64_t cu = std::clamp<int64_t>(u.q, 0, lastU);
         const int64_t cv = std::clamp<int64_t>(v.q, 0, lastV);
         const uint32_t texel = texels[static_cast<size_t>(cv) * width + static_cast<size_t>(cu)];
-        row[px] = SurfacePixels::BlendTexel(row[px], texel, mod_);
-        u.Next(u_, area_);
-        v.Next(v_, area_);
+        row[px] = SurfacePixels::BlendTexel(row[px], texel, mod);
+        u.Next(stepU, area);
+        v.Next(stepV, area);
     }
 }
 

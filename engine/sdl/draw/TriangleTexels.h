@@ -35,20 +35,19 @@ private:
     };
     struct Texel {
         int64_t q, r;  // floor(n / area) and what is left, in [0, area)
+        // In arithmetic alone, never a branch (whether a remainder carries is as good as
+        // random): `below` is −1 when the remainder went below zero, else 0.
         void Next(const Step& s, int64_t area) {
-            // Without a branch: whether the remainder carries is as good as random.
-            q += s.dq;
-            r += s.dr;
-            const int64_t carry = r >= area ? 1 : 0;
-            r -= carry * area;
-            q += carry;
+            const int64_t over = r + s.dr - area;
+            const int64_t below = over >> 63;
+            r = over + (area & below);
+            q += s.dq + 1 + below;
         }
         void Back(const Step& s, int64_t area) {
-            q -= s.dq;
-            r -= s.dr;
-            const int64_t borrow = r < 0 ? 1 : 0;
-            r += borrow * area;
-            q -= borrow;
+            const int64_t under = r - s.dr;
+            const int64_t below = under >> 63;
+            r = under + (area & below);
+            q += below - s.dq;
         }
     };
     // Where a row starts: (u, v) at the centre of pixel (x, y).
