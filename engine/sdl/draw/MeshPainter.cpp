@@ -342,7 +342,7 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, const SurfacePixels&
                 coverage_.Uncovered(s.y, s.x0, s.x1, true, [&](int x0, int x1) {
                     if (throughSeen && !seeThrough_.Free(s.y, x0, x1)) return keep(s.y, x0, x1);
                     uint32_t* row = target.Row(s.y);
-                    if (!t.texture) return std::fill(row + x0, row + x1, argb);
+                    if (!t.texture) return SurfacePixels::FillPixels(row + x0, x1 - x0, argb);
                     if (!texels) texels.emplace(t.v, sx_, sy_, *t.picture, c);
                     texels->Blend(row, s.y, x0, x1);
                 });

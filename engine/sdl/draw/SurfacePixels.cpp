@@ -138,8 +138,7 @@ void SurfacePixels::CopyPicture(const uint32_t* pixels, int w, int h, int stride
 void SurfacePixels::Fill(int y, int x0, int x1, SDL_Color c) const {
     const uint32_t argb = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
                           static_cast<uint32_t>(c.g) << 8 | c.b;
-    uint32_t* row = Row(y);
-    std::fill(row + x0, row + x1, argb);
+    FillPixels(Row(y) + x0, x1 - x0, argb);
 }
 
 void SurfacePixels::Blend(int y, int x0, int x1, SDL_Color c) const {

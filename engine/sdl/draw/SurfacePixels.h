@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::draw {
 
 class SurfacePixels {
@@ -35,6 +39,16 @@ public:
 
     // Columns [x0, x1) of row y set to `c` (its alpha kept as given, as SDL's unblended fill).
     void Fill(int y, int x0, int x1, SDL_Color c) const;
+    // n pixels from `at` set to `argb`. Four at a time: the compiler stored a pixel at a time,
+    // and a 3D frame fills a third of a million.
+    static void FillPixels(uint32_t* at, int n, uint32_t argb) {
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(argb));
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+#endif
+        for (; i < n; ++i) at[i] = argb;
+    }
     // The same columns with `c` blended over them, as SDL_BLENDMODE_BLEND fills.
     void Blend(int y, int x0, int x1, SDL_Color c) const;
 
