@@ -289,7 +289,7 @@ void MeshPainter::WriteVisible(const SurfacePixels& target) const {
 
 void MeshPainter::MapTexture(const SurfacePixels& target, const Triangle& t,
                              std::span<const SDL_Rect> rects) const {
-    TriangleTexels texels(t.v, sx_, sy_, *t.picture, t.v[0].color);
+    TriangleTexels texels(t.v, sx_, sy_, *t.picture, t.v[0].color, t.hides);
     if (texels.empty()) return;
     for (const SDL_Rect& r : rects)
         for (int y = r.y; y < r.y + r.h; ++y) texels.Blend(target.Row(y), y, r.x, r.x + r.w);
@@ -343,7 +343,7 @@ void MeshPainter::FindVisiblePixels(const SDL_Rect& bounds, const SurfacePixels&
                     if (throughSeen && !seeThrough_.Free(s.y, x0, x1)) return keep(s.y, x0, x1);
                     uint32_t* row = target.Row(s.y);
                     if (!t.texture) return SurfacePixels::FillPixels(row + x0, x1 - x0, argb);
-                    if (!texels) texels.emplace(t.v, sx_, sy_, *t.picture, c);
+                    if (!texels) texels.emplace(t.v, sx_, sy_, *t.picture, c, true);
                     texels->Blend(row, s.y, x0, x1);
                 });
             }

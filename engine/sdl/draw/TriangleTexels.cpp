@@ -19,8 +19,8 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
 // texel box pulled in by one; at each pixel centre the texel is the barycentric blend of the
 // texel corners by the unbiased edge functions, truncated.
 TriangleTexels::TriangleTexels(const std::array<SDL_Vertex, 3>& v, float sx, float sy,
-                               const art::Picture& picture, SDL_Color tint)
-    : picture_(&picture) {
+                               const art::Picture& picture, SDL_Color tint, bool opaque)
+    : picture_(&picture), covers_(opaque && tint.a == 255) {
     if (picture.empty()) return;
     std::array<int64_t, 3> u, t;
     for (int k = 0; k < 3; ++k) {
@@ -110,14 +110,38 @@ void TriangleTexels::Blend(uint32_t* row, int y, int x0, int x1) {
     const uint32_t mod = mod_;
     // The floor differs from SDL's truncation only below zero, which both clamp to the first
     // texel.
-    for (int px = x0; px < x1; ++px) {
+    auto texel = [&] {
         const int64_t cu = std::clamp<int64_t>(u.q, 0, lastU);
         const int64_t cv = std::clamp<int64_t>(v.q, 0, lastV);
-        const uint32_t texel = texels[static_cast<size_t>(cv) * width + static_cast<size_t>(cu)];
-        row[px] = SurfacePixels::BlendTexel(row[px], texel, mod);
         u.Next(stepU, area);
         v.Next(stepV, area);
+        return texels[static_cast<size_t>(cv) * width + static_cast<size_t>(cu)];
+    };
+    int px = x0;
+#if defined(__SSE2__)
+    if (covers_) {
+        // Every texel is opaque and so is the tint: BlendTexel comes to the texel's channels
+        // times the tint's, divided by 255, whatever lies behind. Four pixels at a time on
+        // 16-bit lanes, the division as (x + 1 + (x >> 8)) >> 8 (exact for two bytes'
+        // product): the channels' products were most of a ball's pixel.
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+        const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mod)), zero);
+        const __m128i full = _mm_set1_epi32(static_cast<int>(0xff000000u));
+        auto scale = [&](__m128i lanes) {
+            const __m128i x = _mm_mullo_epi16(lanes, tint);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        };
+        for (; px + 4 <= x1; px += 4) {
+            const uint32_t a = texel(), b = texel(), c = texel(), d = texel();
+            const __m128i four = _mm_set_epi32(static_cast<int>(d), static_cast<int>(c),
+                                               static_cast<int>(b), static_cast<int>(a));
+            const __m128i out = _mm_packus_epi16(scale(_mm_unpacklo_epi8(four, zero)),
+                                                 scale(_mm_unpackhi_epi8(four, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + px), _mm_or_si128(out, full));
+        }
     }
+#endif
+    for (; px < x1; ++px) row[px] = SurfacePixels::BlendTexel(row[px], texel(), mod);
 }
 
 }  // namespace engine::draw

@@ -10,15 +10,19 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::draw {
 
 class TriangleTexels {
 public:
     // The triangle `v` (SDL's logical coordinates, `sx` and `sy` output pixels per unit) with
-    // `picture` on it, tinted and blended by `tint` as SDL's vertex colour does. The picture
-    // must outlive it.
+    // `picture` on it, tinted and blended by `tint` as SDL's vertex colour does. `opaque` says
+    // no pixel of the picture lets anything through. The picture must outlive it.
     TriangleTexels(const std::array<SDL_Vertex, 3>& v, float sx, float sy,
-                   const art::Picture& picture, SDL_Color tint);
+                   const art::Picture& picture, SDL_Color tint, bool opaque);
 
     // Nothing to map: the picture is empty or the triangle has no area.
     bool empty() const { return area_ == 0; }
@@ -65,6 +69,7 @@ private:
     Step u_{}, v_{};          // a pixel to the right
     Step uDown_{}, vDown_{};  // a row down
     uint32_t mod_ = 0;        // the tint, 0xAARRGGBB
+    bool covers_ = false;     // an opaque picture at full alpha: every texel replaces the pixel
     bool started_ = false;    // and last_ holds the last row's start
     Start last_{};
 };
