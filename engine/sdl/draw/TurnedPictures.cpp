@@ -125,15 +125,24 @@ bool TurnedPictures::Draw(const art::Picture& picture, const std::array<Vector3,
         const float at = static_cast<float>(xs);
         auto u = static_cast<int32_t>((a0 + ax * at) * pw * kOne);
         auto v = static_cast<int32_t>((1 - (b0 + bx * at)) * ph * kOne);
+        // The row's texels first, then blended in as one picture row: four pixels at a time,
+        // a run of opaque or clear ones copied or skipped whole (the wheel is mostly both).
+        uint32_t* texels = row;
+        if (area) {
+            row_.resize(static_cast<size_t>(w));
+            texels = row_.data();
+        }
         for (int x = xs; x < drawTo; ++x, u += stepU, v += stepV) {
             if (x < drawFrom) continue;
             const int tu = std::clamp(u >> 16, 0, lastU), tv = std::clamp(v >> 16, 0, lastV);
             const uint32_t px =
                 picture.pixels[static_cast<size_t>(tv) * static_cast<size_t>(picture.width) +
                                static_cast<size_t>(tu)];
-            const uint32_t texel = plain ? px : Tinted(px, tr, tg, tb, ta);
-            row[x] = area ? SurfacePixels::BlendCopied(row[x], texel) : texel;
+            texels[x] = plain ? px : Tinted(px, tr, tg, tb, ta);
         }
+        if (area && drawTo > drawFrom)
+            target_.BlendPicture(texels + drawFrom, drawTo - drawFrom, 1, w, left + drawFrom, outY,
+                                 *area, 0xffffffffu);
     }
     if (area) return true;
     SDL_UnlockTexture(slot->texture.get());

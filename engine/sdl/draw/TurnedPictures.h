@@ -44,7 +44,8 @@ private:
 
     SDL_Renderer* renderer_;
     SurfacePixels target_;
-    std::vector<Slot> slots_;  // one per turned picture drawn in a frame, kept for the next
+    std::vector<Slot> slots_;    // one per turned picture drawn in a frame, kept for the next
+    std::vector<uint32_t> row_;  // one output row's texels, blended in at once
     size_t used_ = 0;
 };
 
