@@ -10,10 +10,6 @@
 #include <array>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace engine::draw {
 
 class TriangleTexels {
