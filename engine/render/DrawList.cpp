@@ -41,8 +41,8 @@ struct Scratch {
     std::vector<Camera*> cameras;
     std::vector<Candidate> candidates;
     std::vector<SortEntry> entries;
-    std::vector<DrawItem> parts;    // the items of one renderer (a figure has several)
-    std::vector<glm::mat4> placed;  // a figure's part matrices
+    std::vector<DrawItem> parts;  // the items of one renderer (a figure has several)
+    FigurePlacement placed;       // a figure's bone and part matrices
 };
 
 Scratch& scratch() {
@@ -105,16 +105,13 @@ DrawItem AddMesh(const MeshRenderer& r, const Pass& pass, DrawList& out) {
 // The figure of a skinned renderer, or null (a plain mesh, or a model no figure is registered as).
 const FigureModel* FigureOf(const Renderer& r) {
     if (r.kind() != RendererKind::Mesh) return nullptr;
-    const auto& mesh = static_cast<const MeshRenderer&>(r);
-    if (mesh.model().empty()) return nullptr;
-    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&mesh);
-    return skinned ? skinned->figure() : nullptr;
+    return static_cast<const MeshRenderer&>(r).figure();
 }
 
 // One mesh a part, carried through the renderer's transform and the part's bone chain; the parts
 // that take the material wear the renderer's, the others their own colour.
 void AddFigure(const SkinnedMeshRenderer& r, const FigureModel& figure, const Pass& pass,
-               DrawList& out, std::vector<glm::mat4>& placed, std::vector<DrawItem>& items) {
+               DrawList& out, FigurePlacement& placed, std::vector<DrawItem>& items) {
     figure.Place(r.pose(), placed);
     const Material& m = r.sharedMaterial() ? *r.sharedMaterial() : DefaultMaterial();
     const glm::mat4 toWorld = r.transform().localToWorldMatrix();
@@ -122,7 +119,7 @@ void AddFigure(const SkinnedMeshRenderer& r, const FigureModel& figure, const Pa
         const FigurePart& part = figure.parts[i];
         MeshDraw d;
         d.mesh = part.mesh;
-        d.localToWorld = toWorld * placed[i];
+        d.localToWorld = toWorld * placed.parts[i];
         d.localToClip = pass.view.worldToClip * d.localToWorld;
         d.color = part.usesMaterial ? m.color : part.color;
         if (part.usesMaterial) {

@@ -34,12 +34,12 @@ int FigureModel::BoneIndex(std::string_view name) const {
 }
 
 Bounds FigureModel::RestBounds() const {
-    std::vector<glm::mat4> placed;
+    FigurePlacement placed;
     Place({}, placed);
     Bounds box;
     bool first = true;
     for (size_t i = 0; i < parts.size(); ++i) {
-        const Bounds part = Bounds::Transformed(placed[i], PrimitiveBounds(parts[i].mesh));
+        const Bounds part = Bounds::Transformed(placed.parts[i], PrimitiveBounds(parts[i].mesh));
         if (first)
             box = part;
         else
@@ -49,23 +49,35 @@ Bounds FigureModel::RestBounds() const {
     return box;
 }
 
-void FigureModel::Place(std::span<const Quaternion> pose, std::vector<glm::mat4>& out) const {
-    std::vector<glm::mat4> bone(bones.size());
+void FigureModel::Settle() {
+    onBone_.clear();
+    for (const FigurePart& p : parts) onBone_.push_back(Trs(p.position, p.rotation, p.scale));
+}
+
+glm::mat4 FigureModel::OnBone(size_t part) const {
+    if (onBone_.size() == parts.size()) return onBone_[part];
+    const FigurePart& p = parts[part];
+    return Trs(p.position, p.rotation, p.scale);
+}
+
+void FigureModel::Place(std::span<const Quaternion> pose, FigurePlacement& out) const {
+    std::vector<glm::mat4>& bone = out.bones;
+    bone.resize(bones.size());
     for (size_t i = 0; i < bones.size(); ++i) {
         const Quaternion turn = i < pose.size() ? pose[i] : Quaternion(1, 0, 0, 0);
         const glm::mat4 local = Trs(bones[i].position, turn, Vector3(1));
         bone[i] = bones[i].parent >= 0 ? bone[static_cast<size_t>(bones[i].parent)] * local : local;
     }
-    out.resize(parts.size());
+    out.parts.resize(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
-        const FigurePart& p = parts[i];
-        const glm::mat4 onBone = Trs(p.position, p.rotation, p.scale);
-        const bool hung = p.bone >= 0 && static_cast<size_t>(p.bone) < bones.size();
-        out[i] = hung ? bone[static_cast<size_t>(p.bone)] * onBone : onBone;
+        const int b = parts[i].bone;
+        const bool hung = b >= 0 && static_cast<size_t>(b) < bones.size();
+        out.parts[i] = hung ? bone[static_cast<size_t>(b)] * OnBone(i) : OnBone(i);
     }
 }
 
 void FigureModels::Register(std::string name, FigureModel model) {
+    model.Settle();
     auto& figures = Registry();
     auto at = figures.find(name);
     if (at != figures.end())

@@ -39,6 +39,13 @@ struct FigurePart {
     Color color = Color::white;  // otherwise drawn in this colour
 };
 
+// Each bone's and each part's figure-space matrix for one pose; kept by the caller so a figure
+// posed every frame allocates nothing.
+struct FigurePlacement {
+    std::vector<glm::mat4> bones;
+    std::vector<glm::mat4> parts;
+};
+
 struct FigureModel {
     std::vector<FigureBone> bones;  // parents before children
     std::vector<FigurePart> parts;
@@ -52,8 +59,17 @@ struct FigureModel {
     // parts that swing room with `Expand`).
     Bounds RestBounds() const;
     // Each part's figure-space matrix for the bones turned by `pose` (one turn per bone; a
-    // missing or short pose leaves the rest at rest).
-    void Place(std::span<const Quaternion> pose, std::vector<glm::mat4>& parts) const;
+    // missing or short pose leaves the rest at rest), in `out.parts`.
+    void Place(std::span<const Quaternion> pose, FigurePlacement& out) const;
+
+private:
+    friend class FigureModels;
+    // Works out each part's matrix on its bone, which no pose changes; Register does it once.
+    // A model never registered works them out at every Place.
+    void Settle();
+    glm::mat4 OnBone(size_t part) const;
+
+    std::vector<glm::mat4> onBone_;  // per part, once settled
 };
 
 // The registry of figures, by name. Register before the scenes that use a figure load; a name

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct FigureModel;
+
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer() : Renderer(RendererKind::Mesh) {}
@@ -34,6 +36,9 @@ public:
 
     // The figure model the drawer poses instead of the primitive; empty for plain meshes.
     virtual std::string_view model() const { return {}; }
+    // The registered figure of that name, drawn instead of the primitive; null for plain meshes
+    // (a virtual call: the draw list asks it of every mesh every pass).
+    virtual const FigureModel* figure() const { return nullptr; }
 
 private:
     PrimitiveType mesh_ = PrimitiveType::Box;

@@ -18,7 +18,7 @@ public:
     // Names the figure (looked up now; every bone back at rest).
     void setModel(std::string name);
     // The figure drawn, or null when the name is none registered.
-    const FigureModel* figure() const { return figure_; }
+    const FigureModel* figure() const override { return figure_; }
 
     // Turns a bone from its rest (in its parent's space). An unknown bone is logged once and
     // changes nothing; the index form is for clips that pose every frame.
