@@ -22,6 +22,18 @@ std::optional<Color> UniformColor(const art::Picture* p) {
 
 }  // namespace
 
+ImagePainter::ImagePainter(SDL_Renderer* renderer, PictureTextures& pictures,
+                           const ShapeTextures& shapes, SurfacePixels target)
+    : renderer_(renderer),
+      pictures_(pictures),
+      shapes_(shapes),
+      target_(target),
+      turned_(renderer, target) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // A small picture painted in a single colour (a screen dimmer is one) draws as a fill: a
 // stretched, tinted and blended copy costs the software renderer several times as much per
 // pixel. What each name holds is looked at once, and again when the registry changes.
@@ -80,10 +92,10 @@ void ImagePainter::Draw(const Image& image, const Rect& rect, const Color& color
         CopySliced(renderer_, source, borders, r, screen);
 }
 
-// On the software renderer the pieces of a picture shown at its painted size (a name tag, the
-// stick, the corners of a card) are written straight into the surface, as SDL's unscaled copy
-// blends them: SDL's blitter took most of an arena's interface pixel by pixel. A piece that is
-// stretched still goes to SDL, in the same order.
+// On the software renderer the pieces of a picture (a name tag, the stick, a card's corners and
+// its stretched middle) are written straight into the surface, as SDL's copy blends them: SDL's
+// blitter took most of an arena's interface pixel by pixel, and its scaled, tinted one the shared
+// buttons of a menu. A stretched piece cut by a mask still goes to SDL, in the same order.
 bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& picture,
                                 const Borders& borders, const Rect& rect, const Color& color,
                                 const ScreenSpace& screen) {
@@ -114,7 +126,7 @@ bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& p
         const int w = static_cast<int>(to.w * sx), h = static_cast<int>(to.h * sy);
         const bool inside = from.x >= 0 && from.y >= 0 && from.x + from.w <= pixels.width &&
                             from.y + from.h <= pixels.height;
-        if (w != from.w || h != from.h || !inside) {
+        if (!inside) {
             // Queued for SDL: the pieces do not overlap, so the order among them is free.
             SDL_RenderCopyF(renderer_, picture.texture, &from, &to);
             continue;
@@ -123,10 +135,25 @@ bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& p
             pixels.pixels.data() + static_cast<ptrdiff_t>(from.y) * pixels.width + from.x;
         // As Prepare chose: the picture as painted, or tinted (blended or not: the same pixels
         // for an opaque one drawn opaque), or blended untinted.
+        int stride = pixels.width;
+        if (w != from.w || h != from.h) {
+            // Stretched: SDL stretches it into a scratch surface and blends that as an unscaled
+            // copy. SDL cuts a stretched copy at the clip in floating point and samples what is
+            // left anew, so one that a mask cuts is left to it.
+            const SDL_Rect at{x, y, w, h};
+            SDL_Rect in{};
+            if (w <= 0 || h <= 0 || !SDL_IntersectRect(&at, &*area, &in) ||
+                !SDL_RectEquals(&in, &at)) {
+                if (w > 0 && h > 0) SDL_RenderCopyF(renderer_, picture.texture, &from, &to);
+                continue;
+            }
+            first = stretch_.Stretch(first, from.w, from.h, pixels.width, w, h).data();
+            stride = w;
+        }
         if (picture.opaque && mod == 0xffffffffu)
-            target_.CopyPicture(first, w, h, pixels.width, x, y, *area);
+            target_.CopyPicture(first, w, h, stride, x, y, *area);
         else
-            target_.BlendPicture(first, w, h, pixels.width, x, y, *area, mod);
+            target_.BlendPicture(first, w, h, stride, x, y, *area, mod);
     }
     return true;
 }
@@ -137,16 +164,32 @@ void ImagePainter::DrawTurned(const Image& image, const Rect& rect, float degree
     const float a = degrees * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
     const Vector2 corners[4] = {
         rect.min(), {rect.xMax(), rect.y}, rect.max(), {rect.x, rect.yMax()}};
+    std::array<Vector3, 4> turned;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 d = corners[i] - pivot;
+        turned[static_cast<size_t>(i)] =
+            Vector3(pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y), 0);
+    }
     PictureTexture picture;
     if (!image.sprite.empty()) picture = pictures_.Get(image.sprite);
+    if (picture && software_) {
+        // SDL maps a blended picture onto triangles pixel by pixel through its generic path (the
+        // crowd's marker arrows, turned half round, were a twentieth of a round's frame).
+        const art::Held held = art::Peek(image.sprite);
+        if (held.picture && held.picture->width == picture.width &&
+            held.picture->height == picture.height) {
+            float sx = 1, sy = 1;
+            SDL_RenderGetScale(renderer_, &sx, &sy);
+            if (turned_.Draw(*held.picture, turned, color, screen, sx, sy)) return;
+        }
+    }
     if (picture) picture.PrepareGeometry(color.a);
     static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const SDL_Color c = ToSdl(color);
     vertices_.clear();
     for (int i = 0; i < 4; ++i) {
-        const Vector2 d = corners[i] - pivot;
-        const Vector2 p = pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
-        vertices_.push_back({screen.Point(p), c, kUv[i]});
+        const Vector3& p = turned[static_cast<size_t>(i)];
+        vertices_.push_back({screen.Point(p.x, p.y), c, kUv[i]});
     }
     indices_.assign({0, 1, 2, 0, 2, 3});
     SDL_RenderGeometry(renderer_, picture.texture, vertices_.data(), 4, indices_.data(), 6);

@@ -9,6 +9,8 @@
 #include "engine/sdl/draw/ScreenSpace.h"
 #include "engine/sdl/draw/ShapeTextures.h"
 #include "engine/sdl/draw/SurfacePixels.h"
+#include "engine/sdl/draw/SurfaceStretch.h"
+#include "engine/sdl/draw/TurnedPictures.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,14 +27,19 @@ public:
     // `target`, when not empty, is the surface a software `renderer` draws into: blended fills
     // and pictures copied unscaled are then written into it directly.
     ImagePainter(SDL_Renderer* renderer, PictureTextures& pictures, const ShapeTextures& shapes,
-                 SurfacePixels target = {})
-        : renderer_(renderer), pictures_(pictures), shapes_(shapes), target_(target) {}
+                 SurfacePixels target = {});
 
-    void SetTarget(SurfacePixels target) { target_ = target; }
+    void SetTarget(SurfacePixels target) {
+        target_ = target;
+        turned_.SetTarget(target);
+    }
+    // A new frame: the turned pictures' textures of the last one may be written again.
+    void BeginFrame() { turned_.BeginFrame(); }
 
     void Draw(const Image& image, const Rect& rect, const Color& color, const ScreenSpace& screen);
     // The image turned by `degrees` (counter-clockwise) round `pivot`: its whole picture (or its
-    // colour) mapped onto the turned rect.
+    // colour) mapped onto the turned rect; on the software renderer a picture whose texture
+    // holds its painted pixels is mapped on the CPU (TurnedPictures), as a turned sprite is.
     void DrawTurned(const Image& image, const Rect& rect, float degrees, Vector2 pivot,
                     const Color& color, const ScreenSpace& screen);
 
@@ -58,6 +65,9 @@ private:
     PictureTextures& pictures_;
     const ShapeTextures& shapes_;
     SurfacePixels target_;
+    bool software_ = false;  // SDL's software renderer, whose mapping onto triangles is slowest
+    TurnedPictures turned_;
+    LinearStretch stretch_;         // stretched pieces, before they are blended into target_
     std::vector<Vector2> outline_;  // reused
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

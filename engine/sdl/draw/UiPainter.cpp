@@ -49,6 +49,7 @@ bool UiPainter::Clip(const std::optional<Rect>& clip, const ScreenSpace& screen)
 
 void UiPainter::Draw(const Engine& engine, const ScreenSpace& screen, float scale) {
     Gather(engine);
+    images_.BeginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     const bool caretOn = std::fmod(engine.time().unscaledTime, kCaretPeriod) < kCaretPeriod / 2;

@@ -106,6 +106,43 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"EmptyPie", Image::FillMethod::Radial360, 0, true, 0, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A turned image is its picture turned round its pivot: each quarter of the screen's rect shows
+// the picture's quarter that the turn carries there, the quarter turns and the half turn alike
+// (on the software renderer the picture is mapped on the CPU, not through SDL's triangles).
+class TurnedImageTest : public DrawTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TurnedImageTest, ShowsItsPictureTurned) {
+    // Lower-left red, lower-right green, upper-left blue, upper-right white; painted at
+    // 540 × 960's scale, so its texture holds the pixels as painted.
+    art::Register("test/quarters", [] {
+        art::Picture p = Solid(0xFFFF0000, 200, 200);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                p.pixels[static_cast<size_t>(y * 200 + x)] =
+                    y < 100 ? (x < 100 ? 0xFF0000FFu : 0xFFFFFFFFu)
+                            : (x < 100 ? 0xFFFF0000u : 0xFF00FF00u);
+        p.canvasWidth = p.canvasHeight = 400;
+        return p;
+    });
+    OrthoCamera();
+    UiImage({540, 960}, {400, 400}, "test/quarters")
+        .transform()
+        .setRotation(math::Euler(0, 0, static_cast<float>(GetParam())));
+    Draw();
+    // The quarters of kQuarter's order, and where a quarter turn counter-clockwise takes each.
+    const Rgb painted[4] = {kRed, kGreen, kBlue, kWhite};
+    constexpr int kTurnedTo[4] = {1, 3, 0, 2};
+    int from[4] = {0, 1, 2, 3};
+    for (int turns = 0; turns < GetParam() / 90; ++turns) {
+        int next[4];
+        for (int q = 0; q < 4; ++q) next[kTurnedTo[q]] = from[q];
+        std::copy(next, next + 4, from);
+    }
+    for (int q = 0; q < 4; ++q) EXPECT_EQ(At(kQuarter[q]), painted[from[q]]) << "quarter " << q;
+}
+INSTANTIATE_TEST_SUITE_P(Turns, TurnedImageTest, ::testing::Values(90, 180, 270),
+                         [](const auto& info) { return "Deg" + std::to_string(info.param); });
+
 TEST_F(DrawTest, AMaskClipsWhatLiesBelowIt) {
     OrthoCamera();
     GameObject& mask = Canvas().gameObject().CreateChild("Mask");
@@ -139,8 +176,9 @@ TEST_F(DrawTest, AControlsTintAndItsFadeGroupsMultiplyIntoItsGraphic) {
 // On the software renderer the pieces of a picture shown at its painted size are written into
 // the offscreen surface directly; drawn through SDL instead (a drawer given no surface), every
 // pixel must come out the same: a see-through card sliced wider than painted (its corners
-// copied, its middle stretched by SDL), the same card tinted at its size, an opaque one drawn
-// plain and tinted, one half off the screen and one half outside a mask.
+// copied, its middle stretched), the same card tinted at its size and sliced and tinted, an
+// opaque tile plain and tinted at its size and stretched, one card half off the screen and one
+// half outside a mask, and one sliced wider than the mask (its middle cut by the clip).
 TEST_F(DrawTest, PicturesWrittenDirectlyAsSdlCopiesThem) {
     art::Register("test/card", [] {
         art::Picture p = Solid(0, 40, 24);
@@ -168,6 +206,11 @@ TEST_F(DrawTest, PicturesWrittenDirectlyAsSdlCopiesThem) {
     UiImage({700, 900}, {40, 40}, "test/tile");
     UiImage({760, 900}, {40, 40}, "test/tile", Color(1, 0.5f, 0.25f));
     UiImage({1070, 1200}, {80, 48}, "test/card");
+    UiImage({300, 450}, {330, 110}, "test/card", Color(0.5f, 1, 0.8f, 0.7f)).type =
+        Image::Type::Sliced;
+    UiImage({700, 500}, {130, 70}, "test/tile");
+    UiImage({870, 500}, {90, 150}, "test/tile", Color(1, 0.5f, 0.25f));
+    UiImage({880, 300}, {25, 170}, "test/tile", Color(1, 1, 1, 0.6f));
     GameObject& mask = Canvas().gameObject().CreateChild("Mask");
     RectTransform::Of(mask).setSizeDelta({200, 400});
     mask.transform().setPosition({440, 1300, 0});
@@ -176,6 +219,12 @@ TEST_F(DrawTest, PicturesWrittenDirectlyAsSdlCopiesThem) {
     RectTransform::Of(clipped).setSizeDelta({80, 48});
     clipped.transform().setPosition({540, 1300, 0});
     clipped.AddComponent<Image>().sprite = "test/card";
+    GameObject& wide = mask.CreateChild("Wide");
+    RectTransform::Of(wide).setSizeDelta({300, 60});
+    wide.transform().setPosition({440, 1400, 0});
+    auto& sliced = wide.AddComponent<Image>();
+    sliced.sprite = "test/card";
+    sliced.type = Image::Type::Sliced;
     Draw();
 
     engine::draw::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
