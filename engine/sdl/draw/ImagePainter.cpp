@@ -147,7 +147,7 @@ bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& p
                 if (w > 0 && h > 0) SDL_RenderCopyF(renderer_, picture.texture, &from, &to);
                 continue;
             }
-            first = stretch_.Stretch(first, from.w, from.h, pixels.width, w, h).data();
+            first = stretched_.Get(held.picture, from, w, h);
             stride = w;
         }
         if (picture.opaque && mod == 0xffffffffu)
@@ -174,7 +174,8 @@ void ImagePainter::DrawTurned(const Image& image, const Rect& rect, float degree
     if (!image.sprite.empty()) picture = pictures_.Get(image.sprite);
     if (picture && software_) {
         // SDL maps a blended picture onto triangles pixel by pixel through its generic path (the
-        // crowd's marker arrows, turned half round, were a twentieth of a round's frame).
+        // crowd's marker arrows, turned half round, were a twentieth of a round's frame), and
+        // takes two triangles forming an upright rect (a quarter turn) for an unturned copy.
         const art::Held held = art::Peek(image.sprite);
         if (held.picture && held.picture->width == picture.width &&
             held.picture->height == picture.height) {

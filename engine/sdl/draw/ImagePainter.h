@@ -33,8 +33,12 @@ public:
         target_ = target;
         turned_.SetTarget(target);
     }
-    // A new frame: the turned pictures' textures of the last one may be written again.
-    void BeginFrame() { turned_.BeginFrame(); }
+    // A new frame: the turned pictures' textures of the last one may be written again, and the
+    // pieces it did not stretch are let go.
+    void BeginFrame() {
+        turned_.BeginFrame();
+        stretched_.BeginFrame();
+    }
 
     void Draw(const Image& image, const Rect& rect, const Color& color, const ScreenSpace& screen);
     // The image turned by `degrees` (counter-clockwise) round `pivot`: its whole picture (or its
@@ -67,7 +71,7 @@ private:
     SurfacePixels target_;
     bool software_ = false;  // SDL's software renderer, whose mapping onto triangles is slowest
     TurnedPictures turned_;
-    LinearStretch stretch_;         // stretched pieces, before they are blended into target_
+    StretchedPieces stretched_;     // stretched pieces, before they are blended into target_
     std::vector<Vector2> outline_;  // reused
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

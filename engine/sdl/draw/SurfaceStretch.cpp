@@ -15,7 +15,7 @@ constexpr int kFracOne = 1 << kPrecision;
 // SDL's sampling along an axis of `n` texels shown over `m` pixels: 16.16 fixed point from the
 // first pixel's centre, rounded as pixman rounds it; pixels before the first texel's centre or
 // past the last one's take that texel whole.
-void LinearStretch::Taps(int n, int m, std::vector<Tap>& taps) {
+void StretchedPieces::Taps(int n, int m, std::vector<Tap>& taps) {
     const auto step = static_cast<int>((static_cast<uint32_t>(n) << 16) / static_cast<uint32_t>(m));
     const int start =
         static_cast<int>((static_cast<int64_t>(step) * 0x8000 + 0x8000) >> 16) - 0x8000;
@@ -33,14 +33,13 @@ void LinearStretch::Taps(int n, int m, std::vector<Tap>& taps) {
     }
 }
 
-const std::vector<uint32_t>& LinearStretch::Stretch(const uint32_t* pixels, int w, int h,
-                                                    int stride, int dw, int dh) {
-    std::vector<uint32_t>& out = out_;
+void StretchedPieces::Stretch(const uint32_t* pixels, int w, int h, int stride, int dw, int dh,
+                              std::vector<uint32_t>& out) {
     std::vector<Tap>& across = across_;
     std::vector<Tap>& down = down_;
     std::vector<uint32_t>& mixed = mixed_;
     out.resize(static_cast<size_t>(std::max(dw, 0)) * static_cast<size_t>(std::max(dh, 0)));
-    if (w <= 0 || h <= 0 || dw <= 0 || dh <= 0) return out;
+    if (w <= 0 || h <= 0 || dw <= 0 || dh <= 0) return;
     Taps(w, dw, across);
     Taps(h, dh, down);
     mixed.resize(static_cast<size_t>(w) * 4);
@@ -76,7 +75,34 @@ const std::vector<uint32_t>& LinearStretch::Stretch(const uint32_t* pixels, int 
             row[x] = px;
         }
     }
-    return out;
+}
+
+const uint32_t* StretchedPieces::Get(const art::PictureRef& picture, const SDL_Rect& from, int w,
+                                     int h) {
+    for (Piece& p : kept_)
+        if (p.picture == picture && SDL_RectEquals(&p.from, &from) && p.w == w && p.h == h) {
+            p.used = true;
+            return p.pixels.data();
+        }
+    const uint32_t* first =
+        picture->pixels.data() + static_cast<ptrdiff_t>(from.y) * picture->width + from.x;
+    const size_t size = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0));
+    if (keptPixels_ + size > kKeptPixels) {
+        Stretch(first, from.w, from.h, picture->width, w, h, scratch_);
+        return scratch_.data();
+    }
+    Piece& p = kept_.emplace_back(Piece{picture, from, w, h, {}, true});
+    Stretch(first, from.w, from.h, picture->width, w, h, p.pixels);
+    keptPixels_ += size;
+    return p.pixels.data();
+}
+
+void StretchedPieces::BeginFrame() {
+    std::erase_if(kept_, [this](const Piece& p) {
+        if (!p.used) keptPixels_ -= p.pixels.size();
+        return !p.used;
+    });
+    for (Piece& p : kept_) p.used = false;
 }
 
 }  // namespace engine::draw

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A turned image is its picture turned round its pivot: each quarter of the screen's rect shows
 // the picture's quarter that the turn carries there, the quarter turns and the half turn alike
-// (on the software renderer the picture is mapped on the CPU, not through SDL's triangles).
+// (on the software renderer the picture is mapped on the CPU: SDL takes the two triangles of a
+// quarter-turned rect for an unturned copy).
 class TurnedImageTest : public DrawTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TurnedImageTest, ShowsItsPictureTurned) {
