@@ -1,6 +1,7 @@
 #include "engine/sdl/draw/ImagePainter.h"
 
 #include "engine/art/Art.h"
+#include "engine/sdl/draw/TintedBlend.h"
 
 #include <array>
 #include <cmath>
@@ -152,6 +153,8 @@ bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& p
         }
         if (picture.opaque && mod == 0xffffffffu)
             target_.CopyPicture(first, w, h, stride, x, y, *area);
+        else if (mod != 0xffffffffu)
+            BlendTintedPicture(target_, first, w, h, stride, x, y, *area, mod);
         else
             target_.BlendPicture(first, w, h, stride, x, y, *area, mod);
     }

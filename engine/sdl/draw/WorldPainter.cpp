@@ -2,6 +2,7 @@
 
 #include "engine/art/Art.h"
 #include "engine/sdl/draw/PieceCopy.h"
+#include "engine/sdl/draw/TintedBlend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +194,9 @@ bool WorldPainter::CopyDirectly(const SpriteDraw& s, const PictureTexture& pictu
     if (picture.opaque && mod == 0xffffffffu)
         target_.CopyPicture(held.picture->pixels.data(), picture.width, picture.height,
                             picture.width, x, y, *area);
+    else if (mod != 0xffffffffu)
+        BlendTintedPicture(target_, held.picture->pixels.data(), picture.width, picture.height,
+                           picture.width, x, y, *area, mod);
     else
         target_.BlendPicture(held.picture->pixels.data(), picture.width, picture.height,
                              picture.width, x, y, *area, mod);

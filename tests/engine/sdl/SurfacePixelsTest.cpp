@@ -3,6 +3,7 @@
 // same.
 #include "engine/sdl/draw/SdlHandles.h"
 #include "engine/sdl/draw/SurfacePixels.h"
+#include "engine/sdl/draw/TintedBlend.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,18 @@ TEST(SurfacePixels, BlendsAPictureAsSdlCopiesIt) {
         EXPECT_EQ(Differing(PixelsOf(ours.get()), PixelsOf(sdl.get())), 0)
             << "tint " << int(tint.r) << " " << int(tint.g) << " " << int(tint.b) << " alpha "
             << int(tint.a);
+        if (mod == 0xffffffffu) continue;
+        // The same tinted blend four pixels at a time; the picture starts a pixel in, so rows
+        // end on a part of four that goes pixel by pixel.
+        SurfacePtr rows = Filled();
+        BlendTintedPicture(SurfacePixels(rows.get()), t + 1, kSide - 1, kSide, kSide, 1, 0,
+                           {0, 0, kSide, kSide}, mod);
+        std::vector<uint32_t> expected = PixelsOf(sdl.get());
+        for (int y = 0; y < kSide; ++y)
+            expected[static_cast<size_t>(y * kSide)] = Destination(0, y);
+        EXPECT_EQ(Differing(PixelsOf(rows.get()), expected), 0)
+            << "rows tinted " << int(tint.r) << " " << int(tint.g) << " " << int(tint.b)
+            << " alpha " << int(tint.a);
     }
 }
 
