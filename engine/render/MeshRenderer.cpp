@@ -20,7 +20,13 @@ Material& MeshRenderer::material() {
 }
 
 Bounds MeshRenderer::bounds() const {
-    return Bounds::Transformed(transform().localToWorldMatrix(), PrimitiveBounds(mesh_));
+    const uint64_t stamp = transform().worldStamp();
+    if (!boundsKnown_ || stamp != boundsStamp_) {
+        bounds_ = Bounds::Transformed(transform().localToWorldMatrix(), PrimitiveBounds(mesh_));
+        boundsStamp_ = stamp;
+        boundsKnown_ = true;
+    }
+    return bounds_;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -18,7 +19,10 @@ public:
     MeshRenderer() : Renderer(RendererKind::Mesh) {}
 
     PrimitiveType mesh() const { return mesh_; }
-    void setMesh(PrimitiveType type) { mesh_ = type; }
+    void setMesh(PrimitiveType type) {
+        mesh_ = type;
+        boundsKnown_ = false;
+    }
 
     // The material this renderer shares with others; null draws plain white.
     const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
@@ -31,7 +35,8 @@ public:
     bool castShadows() const { return castShadows_; }
     void setCastShadows(bool on) { castShadows_ = on; }
 
-    // The unit primitive carried through the transform.
+    // The unit primitive carried through the transform; worked out again only when the world
+    // pose changed (the draw list asks every renderer every frame, most of them standing still).
     Bounds bounds() const override;
 
     // The figure model the drawer poses instead of the primitive; empty for plain meshes.
@@ -45,6 +50,9 @@ private:
     std::shared_ptr<Material> shared_;
     bool ownsCopy_ = false;
     bool castShadows_ = true;
+    mutable Bounds bounds_;
+    mutable uint64_t boundsStamp_ = 0;  // the transform's worldStamp when bounds_ was made
+    mutable bool boundsKnown_ = false;
 };
 
 }  // namespace engine

@@ -130,6 +130,11 @@ TEST(MeshRenderer, BoundsAreTheUnitPrimitiveThroughTheTransformTree) {
         Vector3 centre(12, 2, 0);
         ExpectBox(r.bounds(), centre - c.halfSize * 2.0f, centre + c.halfSize * 2.0f);
     }
+    // The box (of the last, a quad) follows the tree as it moves after being asked.
+    parent.transform().setPosition({20, 0, 0});
+    ExpectBox(r.bounds(), {21, 1, 0}, {23, 3, 0});
+    child.transform().setLocalScale({3, 1, 1});
+    ExpectBox(r.bounds(), {19, 1, 0}, {25, 3, 0});
 }
 
 TEST(MeshRenderer, MaterialMakesOneOwnCopyAndLeavesTheSharedOneAlone) {
