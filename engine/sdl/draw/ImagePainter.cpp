@@ -134,8 +134,6 @@ bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& p
         }
         const uint32_t* first =
             pixels.pixels.data() + static_cast<ptrdiff_t>(from.y) * pixels.width + from.x;
-        // As Prepare chose: the picture as painted, or tinted (blended or not: the same pixels
-        // for an opaque one drawn opaque), or blended untinted.
         int stride = pixels.width;
         if (w != from.w || h != from.h) {
             // Stretched: SDL stretches it into a scratch surface and blends that as an unscaled
@@ -151,6 +149,8 @@ bool ImagePainter::CopyDirectly(std::string_view sprite, const PictureTexture& p
             first = stretched_.Get(held.picture, from, w, h);
             stride = w;
         }
+        // As Prepare chose: the picture as painted, or tinted (blended or not: the same pixels
+        // for an opaque one drawn opaque), or blended untinted.
         if (picture.opaque && mod == 0xffffffffu)
             target_.CopyPicture(first, w, h, stride, x, y, *area);
         else if (mod != 0xffffffffu)
