@@ -50,12 +50,13 @@ Bounds FigureModel::RestBounds() const {
 }
 
 void FigureModel::Settle() {
-    onBone_.clear();
-    for (const FigurePart& p : parts) onBone_.push_back(Trs(p.position, p.rotation, p.scale));
+    settled_.onBone.clear();
+    for (const FigurePart& p : parts)
+        settled_.onBone.push_back(Trs(p.position, p.rotation, p.scale));
 }
 
 glm::mat4 FigureModel::OnBone(size_t part) const {
-    if (onBone_.size() == parts.size()) return onBone_[part];
+    if (settled_.onBone.size() == parts.size()) return settled_.onBone[part];
     const FigurePart& p = parts[part];
     return Trs(p.position, p.rotation, p.scale);
 }

@@ -69,7 +69,20 @@ private:
     void Settle();
     glm::mat4 OnBone(size_t part) const;
 
-    std::vector<glm::mat4> onBone_;  // per part, once settled
+    // Each part's matrix on its bone, once settled. A copy starts without them: a copy may be
+    // edited, and must not draw its parts where the original's were.
+    struct Settled {
+        std::vector<glm::mat4> onBone;
+        Settled() = default;
+        Settled(const Settled&) {}
+        Settled& operator=(const Settled&) {
+            onBone.clear();
+            return *this;
+        }
+        Settled(Settled&&) = default;
+        Settled& operator=(Settled&&) = default;
+        ~Settled() = default;
+    } settled_;
 };
 
 // The registry of figures, by name. Register before the scenes that use a figure load; a name

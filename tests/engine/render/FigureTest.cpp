@@ -103,3 +103,19 @@ TEST(Figure, AnUnknownModelDrawsThePrimitive) {
 }
 
 }  // namespace
+
+// A registered figure's parts are placed from matrices made once; a copy edited and registered
+// anew places its parts where the copy has them, not where the original did.
+TEST(Figure, AnEditedCopyOfARegisteredFigureIsPlacedAsEdited) {
+    RegisterStick();
+    FigureModel copy = *FigureModels::Find("test/stick");
+    copy.parts[0].position = {0, 3, 0};
+    FigurePlacement placed;
+    copy.Place({}, placed);
+    EXPECT_FLOAT_EQ(placed.parts[0][3].y, 3);
+    FigureModels::Register("test/stick-raised", std::move(copy));
+    FigureModels::Find("test/stick-raised")->Place({}, placed);
+    EXPECT_FLOAT_EQ(placed.parts[0][3].y, 3);
+    FigureModels::Find("test/stick")->Place({}, placed);
+    EXPECT_FLOAT_EQ(placed.parts[0][3].y, 1.5f);
+}
