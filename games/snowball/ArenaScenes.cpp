@@ -64,8 +64,12 @@ void BuildFloor(engine::Scene& scene, const arena::Layout& layout) {
         walk.size = {s.size.x, 2, s.size.y};
         if (!s.drawn) continue;
         // The snow stops short of the slab's edge, leaving a band of ice that warns of the drop.
-        MakeMesh(slab, "Snow", engine::PrimitiveType::Plane, snow, {0, 1, 0},
-                 {(s.size.x - 2 * kEdgeBand) / 10, 1, (s.size.y - 2 * kEdgeBand) / 10}, kSnowOrder);
+        // One quad turned face up: the snow sorts only among itself (its own order), so a
+        // plane's 10 × 10 cells bought nothing but ten times the rows for the painter to find.
+        MakeMesh(slab, "Snow", engine::PrimitiveType::Quad, snow, {0, 1, 0},
+                 {s.size.x - 2 * kEdgeBand, s.size.y - 2 * kEdgeBand, 1}, kSnowOrder)
+            .transform()
+            .setLocalRotation(engine::math::Euler(90, 0, 0));
         MakeMesh(slab, "Ice", engine::PrimitiveType::Box, ice, {0, -0.02f, 0},
                  {s.size.x, 2, s.size.y}, kIceOrder);
         MakeMesh(slab, "Berg", engine::PrimitiveType::Box, deep, {0, -2.4f, 0},
