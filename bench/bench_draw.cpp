@@ -6,12 +6,15 @@
 // programs.
 #include "bench/BenchApp.h"
 #include "bench/DrawTiming.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "games/knife/LuckyRoll.h"
+#include "games/snowball/ArenaContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,16 +100,41 @@ Play KnifeRound() {
     return p;
 }
 
-// An arena past its count, with the balls rolling and growing; the player holds a short drag
-// so it walks too.
-Play Arena() {
+// Where the stick is pressed in an arena, and how far its knob is pushed: 0.6 of its reach
+// walks the player at 4.5 m/s, faster than the bots, so it meets them as it goes.
+constexpr engine::Vector2 kStickAt{540, 520};
+constexpr float kStickPush = 0.6f * 130;
+
+// The stick pushed to walk the player round the arena's middle on the circle it started on:
+// along the circle, turned in by how far it has strayed. Its ball rolls and grows all along,
+// it meets the bots and their balls, and it stays on the floor as a player would.
+void SteerRound(engine::Runtime& runtime, float radius) {
+    const engine::GameObject* player = runtime.engine().FindWithTag("Player");
+    if (!player) return;
+    const engine::Vector3 at = player->transform().position();
+    const engine::Vector2 from{at.x, at.z};
+    const float away = std::max(glm::length(from), 0.1f);
+    const engine::Vector2 out = from / away;
+    const engine::Vector2 along{-out.y, out.x};
+    const engine::Vector2 way = glm::normalize(along + 2.0f * (radius - away) / radius * out);
+    runtime.input().QueuePointerMove(kStickAt + kStickPush * way);
+}
+
+// An arena past its count, the player walking round it with the stick held: balls roll and
+// grow, bots push theirs about and now and then two balls burst on each other.
+Play Arena(int level) {
+    const float radius = arena::Layouts()[static_cast<size_t>(level - 1)].spawnRadius;
     Play p;
-    p.warmFrames = 180;
-    p.setUp = [](engine::Runtime& runtime) {
-        runtime.input().QueuePointerDown({540, 520});
+    p.warmFrames = 0;
+    p.setUp = [radius](engine::Runtime& runtime) {
+        runtime.input().QueuePointerDown(kStickAt);
         runtime.Frame(kDt);
-        runtime.input().QueuePointerMove({560, 580});
+        for (int i = 0; i < 180; ++i) {
+            SteerRound(runtime, radius);
+            runtime.Frame(kDt);
+        }
     };
+    p.step = [radius](engine::Runtime& runtime, int) { SteerRound(runtime, radius); };
     return p;
 }
 
@@ -118,7 +146,7 @@ Play Arena() {
     Register("1.Game", KnifeRound());
     Register("EnterName");
     for (int level = 1; level <= 7; ++level)
-        Register(std::string("s").append(std::to_string(level)), Arena());
+        Register(std::string("s").append(std::to_string(level)), Arena(level));
     Register("QMTB");  // the arena's start screen over its field of mini-bots
     Register("GiveYourNameScreen");
     return true;
