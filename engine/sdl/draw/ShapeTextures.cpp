@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace engine::draw {
@@ -19,8 +20,11 @@ uint32_t White(float alpha) {
 }
 
 // Opaque in the middle, fading out towards the rim, so small dots read as glows.
-std::vector<uint32_t> SoftDot() {
-    std::vector<uint32_t> px(kDotSize * kDotSize);
+art::PictureRef SoftDot() {
+    auto dot = std::make_shared<art::Picture>();
+    dot->width = dot->height = kDotSize;
+    std::vector<uint32_t>& px = dot->pixels;
+    px.resize(kDotSize * kDotSize);
     const float c = kDotSize * 0.5f;
     for (int y = 0; y < kDotSize; ++y)
         for (int x = 0; x < kDotSize; ++x) {
@@ -28,7 +32,7 @@ std::vector<uint32_t> SoftDot() {
             const float t = std::clamp((1.0f - d) / 0.6f, 0.0f, 1.0f);
             px[y * kDotSize + x] = White(t * t * (3 - 2 * t));
         }
-    return px;
+    return dot;
 }
 
 // A box with round corners and a one-pixel soft edge.
@@ -48,7 +52,8 @@ std::vector<uint32_t> RoundedBox() {
 }  // namespace
 
 ShapeTextures::ShapeTextures(SDL_Renderer* renderer)
-    : softDot_(MakeTexture(renderer, kDotSize, kDotSize, SoftDot().data())),
+    : softDotPixels_(SoftDot()),
+      softDot_(MakeTexture(renderer, kDotSize, kDotSize, softDotPixels_->pixels.data())),
       roundedBox_(MakeTexture(renderer, kBoxSize, kBoxSize, RoundedBox().data())) {}
 
 }  // namespace engine::draw

@@ -3,6 +3,8 @@
 #include "engine/art/Art.h"
 #include "engine/sdl/draw/PieceCopy.h"
 #include "engine/sdl/draw/TintedBlend.h"
+#include "engine/sdl/draw/TriangleRows.h"
+#include "engine/sdl/draw/TriangleTexels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,25 +257,58 @@ void WorldPainter::DrawTrail(std::span<const TrailVertex> points) {
     Geometry(nullptr);
 }
 
+// On the software renderer with its surface at hand, each dot's two triangles are written into
+// the surface here, mapped as SDL maps them (it takes a dot's pair for triangles, not for a
+// scaled copy: nearest texels, tinted and blended pixel by pixel through its generic path). That
+// path tested every pixel of each triangle's box, which was most of a frame when big snowballs
+// burst near the camera; this costs the dot's pixels alone.
 void WorldPainter::DrawParticles(std::span<const ParticleVertex> particles) {
     FlushMeshes();
     SDL_Texture* dot = shapes_.softDot();
     if (!dot) return;
     vertices_.clear();
     indices_.clear();
+    const std::optional<SDL_Rect> area =
+        software_ ? target_.DrawableArea(renderer_) : std::optional<SDL_Rect>{};
+    if (area) SDL_RenderFlush(renderer_);  // what SDL has queued lies under the dots
     for (const ParticleVertex& p : particles) {
         if (!(p.size > 0) || !(p.color.a > 0) || !Finite(p.screen) || Behind(p.screen)) continue;
-        const float r = p.size * 0.5f;
-        const SDL_Color color = ToSdl(p.color);
-        const int a = static_cast<int>(vertices_.size());
-        vertices_.push_back({screen_.Point(p.screen.x - r, p.screen.y - r), color, {0, 1}});
-        vertices_.push_back({screen_.Point(p.screen.x + r, p.screen.y - r), color, {1, 1}});
-        vertices_.push_back({screen_.Point(p.screen.x + r, p.screen.y + r), color, {1, 0}});
-        vertices_.push_back({screen_.Point(p.screen.x - r, p.screen.y + r), color, {0, 0}});
-        indices_.insert(indices_.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+        QueueDot(p);
+        if (area) {
+            BlendDot(*area);
+            vertices_.clear();
+            indices_.clear();
+        }
     }
     ResetModulation(dot);
     Geometry(dot);
+}
+
+void WorldPainter::QueueDot(const ParticleVertex& p) {
+    const float r = p.size * 0.5f;
+    const SDL_Color color = ToSdl(p.color);
+    const int a = static_cast<int>(vertices_.size());
+    vertices_.push_back({screen_.Point(p.screen.x - r, p.screen.y - r), color, {0, 1}});
+    vertices_.push_back({screen_.Point(p.screen.x + r, p.screen.y - r), color, {1, 1}});
+    vertices_.push_back({screen_.Point(p.screen.x + r, p.screen.y + r), color, {1, 0}});
+    vertices_.push_back({screen_.Point(p.screen.x - r, p.screen.y + r), color, {0, 0}});
+    indices_.insert(indices_.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+}
+
+void WorldPainter::BlendDot(const SDL_Rect& area) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const art::Picture& dot = *shapes_.softDotPixels();
+    const SDL_Vertex* v = vertices_.data();
+    for (const std::array<SDL_Vertex, 3>& t :
+         {std::array{v[0], v[1], v[2]}, std::array{v[0], v[2], v[3]}}) {
+        TriangleRows rows(t[0].position, t[1].position, t[2].position, sx, sy, area);
+        spans_.clear();
+        rows.AppendTo(spans_);
+        if (spans_.empty()) continue;
+        TriangleTexels texels(t, sx, sy, dot, t[0].color, false);
+        for (const PixelSpan& s : spans_) texels.Blend(target_.Row(s.y), s.y, s.x0, s.x1);
+    }
 }
 
 void WorldPainter::EndFrame() {

@@ -7,6 +7,7 @@
 #include "engine/sdl/draw/MeshPainter.h"
 #include "engine/sdl/draw/PictureTextures.h"
 #include "engine/sdl/draw/ShapeTextures.h"
+#include "engine/sdl/draw/TriangleRows.h"
 #include "engine/sdl/draw/TurnedPictures.h"
 
 #include <string>
@@ -51,6 +52,11 @@ private:
     // Draws an upright, unflipped sprite by copying its pixels straight into target_; false
     // (nothing drawn) where SDL must copy it.
     bool CopyDirectly(const SpriteDraw& s, const PictureTexture& picture, const SDL_FRect& dst);
+    // The particle's two triangles, textured by the soft dot, added to vertices_ and indices_.
+    void QueueDot(const ParticleVertex& p);
+    // The dot queued alone in vertices_ written straight into target_ within `area`, as SDL
+    // maps its two triangles.
+    void BlendDot(const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     PictureTextures& pictures_;
@@ -75,6 +81,7 @@ private:
     int runOrder_ = 0;
     std::vector<SDL_Vertex> vertices_;  // reused from call to call
     std::vector<int> indices_;
+    std::vector<PixelSpan> spans_;  // a dot's triangle's rows, reused
 };
 
 }  // namespace engine::draw
