@@ -1,6 +1,7 @@
 #include "engine/sdl/draw/TriangleTexels.h"
 
 #include "engine/sdl/draw/SurfacePixels.h"
+#include "engine/sdl/draw/TintedBlend.h"
 
 #include <algorithm>
 
@@ -145,6 +146,12 @@ void TriangleTexels::Blend(uint32_t* row, int y, int x0, int x1) {
         }
     }
 #endif
+    // See-through texels four at a time on the tinted blend's vector lanes (BlendTexel's levels
+    // exactly): a burst of big soft dots near the camera is a quarter of a million of them.
+    for (; px + 4 <= x1; px += 4) {
+        const uint32_t four[4] = {texel(), texel(), texel(), texel()};
+        BlendTintedRow(row + px, four, 4, mod);
+    }
     for (; px < x1; ++px) row[px] = SurfacePixels::BlendTexel(row[px], texel(), mod);
 }
 
