@@ -11,6 +11,7 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/WindowTextInput.h"
 #include "engine/sdl/draw/FrameCapture.h"
+#include "engine/sdl/draw/RendererKind.h"
 #include "engine/sdl/draw/SdlHandles.h"
 
 #include <SDL.h>
@@ -107,9 +108,7 @@ struct Window::Impl {
           drawer(renderer.get()) {
         keys[static_cast<size_t>(KeyCode::F11)] = [this] { SetFullscreen(!fullscreen()); };
         refreshRate = RefreshRate(window.get());
-        SDL_RendererInfo info{};
-        software = SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
-                   (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        software = draw::IsSoftwareRenderer(renderer.get());
     }
 
     // Draws a frame. The software renderer draws into the window's surface, which SDL makes

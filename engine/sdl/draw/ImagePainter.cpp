@@ -1,6 +1,7 @@
 #include "engine/sdl/draw/ImagePainter.h"
 
 #include "engine/art/Art.h"
+#include "engine/sdl/draw/RendererKind.h"
 #include "engine/sdl/draw/TintedBlend.h"
 
 #include <array>
@@ -30,9 +31,7 @@ ImagePainter::ImagePainter(SDL_Renderer* renderer, PictureTextures& pictures,
       shapes_(shapes),
       target_(target),
       turned_(renderer, target) {
-    SDL_RendererInfo info{};
-    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_SOFTWARE);
+    software_ = IsSoftwareRenderer(renderer);
 }
 
 // A small picture painted in a single colour (a screen dimmer is one) draws as a fill: a

@@ -1,6 +1,7 @@
 #include "engine/sdl/draw/MeshPainter.h"
 
 #include "engine/sdl/draw/Primitives.h"
+#include "engine/sdl/draw/RendererKind.h"
 #include "engine/sdl/draw/TriangleTexels.h"
 
 #include <algorithm>
@@ -218,9 +219,7 @@ void MeshPainter::Flush(SDL_Renderer* renderer, const ScreenSpace& screen,
     sx_ = 1;
     sy_ = 1;
     SDL_RenderGetScale(renderer, &sx_, &sy_);
-    SDL_RendererInfo info{};
-    const bool software =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool software = IsSoftwareRenderer(renderer);
     const std::optional<SDL_Rect> direct =
         software && PicturesHeld() ? target.DrawableArea(renderer) : std::nullopt;
     if (direct) {

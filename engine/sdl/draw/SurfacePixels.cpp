@@ -1,4 +1,5 @@
 #include "engine/sdl/draw/SurfacePixels.h"
+#include "engine/sdl/draw/RendererKind.h"
 
 #include <algorithm>
 #include <array>
@@ -27,10 +28,7 @@ SurfacePixels::SurfacePixels(SDL_Surface* surface) {
 }
 
 std::optional<SDL_Rect> SurfacePixels::DrawableArea(SDL_Renderer* renderer) const {
-    SDL_RendererInfo info{};
-    if (empty() || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        !(info.flags & SDL_RENDERER_SOFTWARE))
-        return std::nullopt;
+    if (empty() || !IsSoftwareRenderer(renderer)) return std::nullopt;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w != width_ || h != height_)
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/art/Art.h"
 #include "engine/sdl/draw/PieceCopy.h"
+#include "engine/sdl/draw/RendererKind.h"
 #include "engine/sdl/draw/TintedBlend.h"
 #include "engine/sdl/draw/TriangleRows.h"
 #include "engine/sdl/draw/TriangleTexels.h"
@@ -57,9 +58,7 @@ WorldPainter::WorldPainter(SDL_Renderer* renderer, PictureTextures& pictures,
       shapes_(shapes),
       target_(target),
       turned_(renderer, target) {
-    SDL_RendererInfo info{};
-    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_SOFTWARE);
+    software_ = IsSoftwareRenderer(renderer);
 }
 
 // Full-screen fills are the largest cost of a frame on the software renderer, so the frame's
