@@ -138,20 +138,6 @@ float RectTransform::ScreenAngle() const {
     return std::atan2(right.y, right.x) * math::kRad2Deg;
 }
 
-std::array<Vector2, 4> RectTransform::ScreenCorners() const {
-    const Rect r = ScreenRect();
-    std::array<Vector2, 4> c{r.min(), Vector2(r.xMax(), r.y), r.max(), Vector2(r.x, r.yMax())};
-    const float degrees = ScreenAngle();
-    if (degrees == 0) return c;
-    const Vector2 pivot = ScreenPivot();
-    const float a = degrees * math::kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
-    for (Vector2& p : c) {
-        const Vector2 d = p - pivot;
-        p = pivot + Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
-    }
-    return c;
-}
-
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     return ScreenRect().ContainsTurned(screen, ScreenAngle(), ScreenPivot());
 }

@@ -12,8 +12,6 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
-#include <array>
-
 namespace engine {
 
 class RectTransform final : public Component {
@@ -54,9 +52,6 @@ public:
     float ScreenAngle() const;
     // The pivot on the screen: the point it turns round.
     Vector2 ScreenPivot() const;
-    // The screen rect's corners turned round the pivot: bottom-left, bottom-right, top-right,
-    // top-left of the unturned element.
-    std::array<Vector2, 4> ScreenCorners() const;
     // Whether a screen point lies on the element as it is turned.
     bool ContainsScreenPoint(Vector2 screen) const;
 

@@ -1,8 +1,5 @@
-// Elements turned about z: they are hit where they are drawn, turned round their pivot, and the
-// screen corners follow the turn.
+// Elements turned about z: they are hit where they are drawn, turned round their pivot.
 #include "tests/engine/ui/UiFixture.h"
-
-#include <cmath>
 
 namespace {
 
@@ -23,11 +20,6 @@ TEST_F(UiTest, ATurnedElementIsHitWhereItIsDrawn) {
     EXPECT_EQ(HitAt({500, 650}), nullptr);
     EXPECT_EQ(HitAt({350, 500}), &bar);
     EXPECT_FALSE(rt.ContainsScreenPoint({650, 500}));
-    const auto corners = rt.ScreenCorners();  // bottom-left of the upright bar, now turned
-    EXPECT_NEAR(corners[0].x, 500, 1e-3f);
-    EXPECT_NEAR(corners[0].y, 490, 1e-3f);
-    EXPECT_NEAR(corners[2].x, 300, 1e-3f);
-    EXPECT_NEAR(corners[2].y, 510, 1e-3f);
 }
 
 TEST_F(UiTest, AnUprightElementKeepsItsPlainRect) {
